@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+
+#include "random_source.h"
+
+namespace quiz {
+
+// A 64-bit Mersenne Twister seeded from the high-resolution clock, so two runs started within
+// the same second still differ.
+class ClockSeededRandom final : public RandomSource {
+public:
+    void SeedFromClock() override;
+    double Uniform() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+}  // namespace quiz

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quiz {
+
+// Every control of the window, by the name the test logic knows it by.
+enum class Control {
+    Command1,
+    Command2,
+    Command3,
+    Command4,
+    Option1,
+    Option2,
+    Option3,
+    Option4,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Label5,
+    Label6,
+    Label7,
+    Label8,
+    Frame1,
+    Picture1,
+    Image1,
+};
+
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Image1) + 1;
+
+// The four answer options, in control order.
+inline constexpr std::array<Control, 4> kOptions{Control::Option1, Control::Option2,
+                                                 Control::Option3, Control::Option4};
+
+constexpr std::size_t indexOf(Control control) { return static_cast<std::size_t>(control); }
+
+constexpr std::string_view nameOf(Control control) {
+    constexpr std::array<std::string_view, kControlCount> kNames{
+        "Command1", "Command2", "Command3", "Command4", "Option1", "Option2", "Option3",
+        "Option4",  "Label1",   "Label2",   "Label3",   "Label4",  "Label5",  "Label6",
+        "Label7",   "Label8",   "Frame1",   "Picture1", "Image1"};
+    return kNames[indexOf(control)];
+}
+
+}  // namespace quiz

@@ -1,0 +1,232 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <algorithm>
+#include <vector>
+
+#include "application_setup.h"
+#include "command_button.h"
+#include "frame_box.h"
+#include "option_button.h"
+#include "picture_control.h"
+#include "pictures.h"
+#include "taskbar.h"
+#include "texts.h"
+#include "twips.h"
+
+namespace ui {
+namespace {
+
+using quiz::Control;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(quiz::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
+
+// Button and frame captions would otherwise turn an '&' into a keyboard shortcut.
+QString withoutAccessKeys(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+Qt::Alignment toQtAlignment(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::Centre:
+            return Qt::AlignHCenter;
+        case TextAlignment::Right:
+            return Qt::AlignRight;
+        case TextAlignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::FocusPolicy focusPolicyOf(const ControlDesign& design) {
+    if (design.FocusOrder == 0) {
+        return Qt::NoFocus;
+    }
+    // A click on the picture should not take the focus from the button the pupil is using.
+    return design.Kind == ControlKind::PictureBox ? Qt::TabFocus : Qt::StrongFocus;
+}
+
+QPalette::ColorRole backColorRole(ControlKind kind) {
+    return kind == ControlKind::CommandButton ? QPalette::Button : QPalette::Window;
+}
+
+QPalette::ColorRole foreColorRole(ControlKind kind) {
+    return kind == ControlKind::CommandButton ? QPalette::ButtonText : QPalette::WindowText;
+}
+
+}  // namespace
+
+Form1::Form1(quiz::RandomSource& random, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      quiz_(*this, random) {
+    setWindowTitle(fromUtf8(kFormTitle));
+    setWindowIcon(pictures::windowIcon());
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, toQColor(kFormBackColor));
+    setPalette(formPalette);
+    setAutoFillBackground(true);
+    setGeometry(QRect(toPixels(kFormPlace), QSize(toPixels(kFormWidth), toPixels(kFormHeight))));
+    setFixedSize(size());
+
+    for (const ControlDesign& design : kForm1Design) {
+        QWidget* widget = createControl(design);
+        controls_[quiz::indexOf(design.Control)] = widget;
+        applyDesign(*widget, design);
+    }
+    // Raising from the bottom of the stacking order up leaves the first row on top.
+    std::for_each(kForm1Design.rbegin(), kForm1Design.rend(),
+                  [this](const ControlDesign& design) { control(design.Control)->raise(); });
+    chainFocusOrder();
+    connectActions();
+    control(Control::Command1)->setFocus();
+    keepOffTaskbar(*this);
+}
+
+QWidget* Form1::control(Control control) const { return controls_[quiz::indexOf(control)]; }
+
+QWidget* Form1::createControl(const ControlDesign& design) {
+    // The frame comes before the options in the table, so it exists when they are made.
+    const bool inFrame = std::ranges::find(quiz::kOptions, design.Control) != quiz::kOptions.end();
+    QWidget* container = inFrame ? control(Control::Frame1) : this;
+    switch (design.Kind) {
+        case ControlKind::CommandButton:
+            return new CommandButton(container);
+        case ControlKind::OptionButton:
+            return new OptionButton(container);
+        case ControlKind::Frame:
+            return new FrameBox(container);
+        case ControlKind::PictureBox:
+            return new PictureControl(pictures::kSplash, PictureControl::Placement::AtCorner,
+                                      container);
+        case ControlKind::Image:
+            return new PictureControl(pictures::kComputer, PictureControl::Placement::Stretched,
+                                      container);
+        case ControlKind::Label:
+            break;
+    }
+    auto* label = new QLabel(container);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    label->setMargin(0);
+    label->setIndent(0);
+    return label;
+}
+
+void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
+    widget.setObjectName(fromUtf8(quiz::nameOf(design.Control)));
+    widget.setGeometry(toPixels(design.Left), toPixels(design.Top), toPixels(design.Width),
+                       toPixels(design.Height));
+    QPalette palette = widget.palette();
+    if (design.BackColor) {
+        palette.setColor(backColorRole(design.Kind), toQColor(*design.BackColor));
+    }
+    // Set even where it is the system's colour, so that the frame's blue caption colour does
+    // not pass down to the options inside it.
+    const QPalette::ColorRole text = foreColorRole(design.Kind);
+    palette.setColor(text, design.ForeColor ? toQColor(*design.ForeColor)
+                                            : QApplication::palette().color(text));
+    widget.setPalette(palette);
+    if (design.Font) {
+        widget.setFont(designFont(design.Font->Points, design.Font->Bold));
+    }
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setAlignment(toQtAlignment(design.Alignment) | Qt::AlignTop);
+    }
+    widget.setFocusPolicy(focusPolicyOf(design));
+    if (!design.Text.empty()) {
+        SetCaption(design.Control, design.Text);
+    }
+    widget.setVisible(design.ShownAtOpen);
+}
+
+void Form1::chainFocusOrder() {
+    std::vector<const ControlDesign*> focusable;
+    for (const ControlDesign& design : kForm1Design) {
+        if (design.FocusOrder > 0) {
+            focusable.push_back(&design);
+        }
+    }
+    std::ranges::sort(focusable, {}, &ControlDesign::FocusOrder);
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        QWidget::setTabOrder(control(focusable[i - 1]->Control), control(focusable[i]->Control));
+    }
+}
+
+void Form1::connectActions() {
+    const auto wire = [this](Control button, void (quiz::Quiz::*action)()) {
+        connect(static_cast<QAbstractButton*>(control(button)), &QAbstractButton::clicked, this,
+                [this, action] { (quiz_.*action)(); });
+    };
+    wire(Control::Command1, &quiz::Quiz::Start);
+    wire(Control::Command2, &quiz::Quiz::Check);
+    wire(Control::Command3, &quiz::Quiz::Exit);
+    wire(Control::Command4, &quiz::Quiz::Next);
+}
+
+void Form1::SetCaption(Control control, std::string_view text) {
+    QWidget* widget = this->control(control);
+    const QString caption = fromUtf8(text);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(withoutAccessKeys(caption));
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(withoutAccessKeys(caption));
+    }
+}
+
+void Form1::SetVisible(Control control, bool visible) { this->control(control)->setVisible(visible); }
+
+bool Form1::Value(Control option) const {
+    const auto* button = qobject_cast<const OptionButton*>(control(option));
+    return button != nullptr && button->isChecked();
+}
+
+void Form1::ClearValue(Control option) {
+    if (auto* button = qobject_cast<OptionButton*>(control(option))) {
+        button->clear();
+    }
+}
+
+void Form1::SetBackColor(Control control, quiz::Rgb colour) {
+    QWidget* widget = this->control(control);
+    QPalette palette = widget->palette();
+    palette.setColor(backColorRole(designOf(control).Kind), toQColor(colour));
+    widget->setPalette(palette);
+}
+
+void Form1::Move(Control control, quiz::TwipPoint place) {
+    this->control(control)->move(toPixels(place));
+    updateReachability(control);
+}
+
+void Form1::updateReachability(Control control) {
+    QWidget* widget = this->control(control);
+    const bool inView = widget->parentWidget()->rect().intersects(widget->geometry());
+    // Disabling first hands the focus on to the next control if this one had it.
+    widget->setEnabled(inView);
+    widget->setFocusPolicy(inView ? focusPolicyOf(designOf(control)) : Qt::NoFocus);
+}
+
+void Form1::ShowMessage(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, fromUtf8(quiz::kMessageTitle), fromUtf8(text),
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+void Form1::EndProgram() { close(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit programEnded();
+}
+
+}  // namespace ui

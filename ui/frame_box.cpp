@@ -1,0 +1,40 @@
+#include "frame_box.h"
+
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionPadding = 2;
+
+}  // namespace
+
+FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+
+    // Etched: a dark line with a light one just below and to the right of it.
+    const QRect border(0, lineY, width() - 2, height() - lineY - 2);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(border);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(border.translated(1, 1));
+
+    if (title().isEmpty()) {
+        return;
+    }
+    const QString caption = title();
+    const QRect captionRect(kCaptionLeft, 0,
+                            metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * kCaptionPadding,
+                            metrics.height());
+    painter.fillRect(captionRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+}
+
+}  // namespace ui

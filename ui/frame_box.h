@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace ui {
+
+// A frame around the answer options: an opaque background in the palette's Window colour, an
+// etched border whose top line runs through the middle of the caption, and the caption at the
+// top left in the palette's WindowText colour. Children are placed by hand, not laid out.
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit FrameBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace ui {
+
+// An answer option. Its background is filled from the palette's Window colour. The arrow keys
+// move the selection to the neighbouring option on the screen, whether or not one was selected
+// before, so the answer can be chosen from the keyboard alone.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+
+    // Unselects the option even where it is the selected member of its exclusive group.
+    void clear();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace ui

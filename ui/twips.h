@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "geometry.h"
+
+namespace ui {
+
+// The design is in twips at 96 dots per inch: 15 twips to a pixel. Places truncate, so the moved
+// options at Left 350 land on pixel 23 and the unmoved one at Left 360 on pixel 24.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+
+inline QPoint toPixels(quiz::TwipPoint place) {
+    return {toPixels(place.Left), toPixels(place.Top)};
+}
+
+}  // namespace ui
