@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "random_source.h"
+
+namespace testing_support {
+
+// Hands out a fixed list of draws, from the start again when it runs out.
+class ScriptedRandom final : public quiz::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+
+    void SeedFromClock() override { ++seeds_; }
+    double Uniform() override {
+        ++drawn_;
+        return draws_[next_++ % draws_.size()];
+    }
+
+    [[nodiscard]] int Seeds() const { return seeds_; }
+    [[nodiscard]] std::size_t Drawn() const { return drawn_; }
+
+private:
+    std::vector<double> draws_;
+    std::size_t next_ = 0;
+    std::size_t drawn_ = 0;
+    int seeds_ = 0;
+};
+
+// A reproducible source: seeded once by the test, and left alone when the logic asks for the
+// clock.
+class SeededRandom final : public quiz::RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+
+    void SeedFromClock() override {}
+    double Uniform() override { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// The draw that makes the wanted whole number k from floor(u * n): the middle of its interval.
+constexpr double DrawFor(int k, int n) { return (k + 0.5) / n; }
+
+}  // namespace testing_support
