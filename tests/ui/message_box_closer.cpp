@@ -1,0 +1,51 @@
+#include "message_box_closer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace testing_support {
+
+MessageBoxCloser::MessageBoxCloser(int timeoutMs) : timeoutMs_(timeoutMs) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::poll);
+}
+
+void MessageBoxCloser::run(const std::function<void()>& action) {
+    deadline_ = QDeadlineTimer(timeoutMs_);
+    timer_.start();
+    action();
+    timer_.stop();
+}
+
+void MessageBoxCloser::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        if (deadline_.hasExpired()) {
+            timer_.stop();
+        }
+        return;
+    }
+    if (deadline_.hasExpired()) {
+        timedOut_ = true;
+        box->reject();
+        return;
+    }
+    SeenMessage message;
+    message.text = box->text();
+    message.title = box->windowTitle();
+    message.icon = box->icon();
+    message.buttonCount = static_cast<int>(box->buttons().size());
+    message.onlyOk = box->standardButtons() == QMessageBox::Ok;
+    message.modality = box->windowModality();
+    seen_.append(message);
+    if (whileOpen) {
+        whileOpen();
+    }
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+}  // namespace testing_support
