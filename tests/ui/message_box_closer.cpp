@@ -4,9 +4,20 @@
 #include <QApplication>
 
 namespace testing_support {
+namespace {
 
-MessageBoxCloser::MessageBoxCloser(int timeoutMs) : timeoutMs_(timeoutMs) {
-    timer_.setInterval(1);
+void clickOk(QMessageBox& box) {
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box.reject();
+    }
+}
+
+}  // namespace
+
+MessageBoxCloser::MessageBoxCloser(int timeoutMs, int pollMs) : timeoutMs_(timeoutMs) {
+    timer_.setInterval(pollMs);
     connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::poll);
 }
 
@@ -20,9 +31,6 @@ void MessageBoxCloser::run(const std::function<void()>& action) {
 void MessageBoxCloser::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
-        if (deadline_.hasExpired()) {
-            timer_.stop();
-        }
         return;
     }
     if (deadline_.hasExpired()) {
@@ -30,6 +38,12 @@ void MessageBoxCloser::poll() {
         box->reject();
         return;
     }
+    if (box == last_) {
+        // Still open after its dismissal: the pupil tries again with the mouse.
+        clickOk(*box);
+        return;
+    }
+    last_ = box;
     SeenMessage message;
     message.text = box->text();
     message.title = box->windowTitle();
@@ -39,12 +53,12 @@ void MessageBoxCloser::poll() {
     message.modality = box->windowModality();
     seen_.append(message);
     if (whileOpen) {
-        whileOpen();
+        whileOpen(*box);
     }
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
+    if (dismiss) {
+        dismiss(*box);
     } else {
-        box->reject();
+        clickOk(*box);
     }
 }
 

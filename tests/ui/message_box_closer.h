@@ -3,10 +3,10 @@
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
-#include <optional>
 
 namespace testing_support {
 
@@ -20,20 +20,24 @@ struct SeenMessage {
     Qt::WindowModality modality = Qt::NonModal;
 };
 
-// Watches for modal message boxes while armed, records each one and presses its OK button, the
-// way a pupil dismisses it. A box still open when the time runs out is closed as well, and the
-// test is told, so that a forgotten box cannot hang the run.
+// Watches for modal message boxes while an action runs, records each one and dismisses it, the
+// way a pupil would: by default with a click on OK. A box still open when the time runs out is
+// rejected, and timedOut() says so, so a forgotten box cannot hang the run.
 class MessageBoxCloser : public QObject {
 public:
-    explicit MessageBoxCloser(int timeoutMs = 5000);
+    explicit MessageBoxCloser(int timeoutMs = 5000, int pollMs = 1);
 
     // Runs action, closing every message box it opens.
     void run(const std::function<void()>& action);
 
     [[nodiscard]] const QList<SeenMessage>& seen() const { return seen_; }
+    void clearSeen() { seen_.clear(); }
     [[nodiscard]] bool timedOut() const { return timedOut_; }
-    // Called while a box is open, before it is closed.
-    std::function<void()> whileOpen;
+
+    // Runs while a box is open, before it is dismissed.
+    std::function<void(QMessageBox&)> whileOpen;
+    // Dismisses a box; a box that stays open is clicked OK on the next look.
+    std::function<void(QMessageBox&)> dismiss;
 
 private:
     void poll();
@@ -42,6 +46,7 @@ private:
     QDeadlineTimer deadline_;
     int timeoutMs_;
     QList<SeenMessage> seen_;
+    QPointer<QMessageBox> last_;
     bool timedOut_ = false;
 };
 

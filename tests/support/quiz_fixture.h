@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_window.h"
+#include "quiz.h"
+#include "scripted_random.h"
+
+namespace testing_support {
+
+// A quiz over a fake window, with the questions in order 1 to 14 so that position p asks
+// question p.
+class QuizFixture : public testing::Test {
+protected:
+    static std::vector<double> OrderedDraws() {
+        std::vector<double> draws;
+        for (int k = 0; k < quiz::kQuestionCount; ++k) {
+            draws.push_back(DrawFor(k, quiz::kQuestionCount));
+        }
+        draws.push_back(0.0);
+        return draws;
+    }
+
+    // The right and a wrong answer to the question at the current position.
+    [[nodiscard]] quiz::Control RightAnswer() const {
+        return quiz::QuestionBank::Row(quiz_.Run().CurrentNumber).KeyOption;
+    }
+    [[nodiscard]] quiz::Control WrongAnswer() const {
+        return RightAnswer() == quiz::Control::Option1 ? quiz::Control::Option2
+                                                       : quiz::Control::Option1;
+    }
+
+    // Answers every position rightly and checks it, up to the given one.
+    void AdvanceTo(int position) {
+        while (quiz_.Run().CurrentNumber < position) {
+            window_.Select(RightAnswer());
+            quiz_.Check();
+            quiz_.Next();
+        }
+    }
+
+    [[nodiscard]] int Position() const { return quiz_.Run().CurrentNumber; }
+    [[nodiscard]] const std::string& Caption(quiz::Control control) const {
+        return window_.Caption(control);
+    }
+
+    FakeWindow window_;
+    ScriptedRandom random_{OrderedDraws()};
+    quiz::Quiz quiz_{window_, random_};
+};
+
+}  // namespace testing_support
