@@ -12,9 +12,9 @@ void setUpApplication() {
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Liberation Sans has Cyrillic glyphs and metrics close to the classic Windows sans serif.
-    QFont::insertSubstitutions(QString::fromLatin1(kDesignFontFamily),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial")});
+    QFont::insertSubstitutions(
+        QString::fromLatin1(kDesignFontFamily),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     QApplication::setWindowIcon(pictures::windowIcon());
 }
 

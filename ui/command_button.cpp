@@ -43,8 +43,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
         drawEdge(painter, rect, kShadow, kShadow);
     } else {
         drawEdge(painter, rect, kHighlight, kDarkShadow);
-        drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette().color(QPalette::Button),
-                 kShadow);
+        drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette().color(QPalette::Button), kShadow);
     }
 
     QRect textRect = rect.adjusted(3, 3, -3, -3);

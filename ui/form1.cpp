@@ -26,10 +26,14 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor toQColor(quiz::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
+QColor toQColor(quiz::Rgb colour) {
+    return {colour.Red, colour.Green, colour.Blue};
+}
 
 // Button and frame captions would otherwise turn an '&' into a keyboard shortcut.
-QString withoutAccessKeys(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+QString withoutAccessKeys(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
 
 Qt::Alignment toQtAlignment(TextAlignment alignment) {
     switch (alignment) {
@@ -88,7 +92,9 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     keepOffTaskbar(*this);
 }
 
-QWidget* Form1::control(Control control) const { return controls_[quiz::indexOf(control)]; }
+QWidget* Form1::control(Control control) const {
+    return controls_[quiz::indexOf(control)];
+}
 
 QWidget* Form1::createControl(const ControlDesign& design) {
     // The frame comes before the options in the table, so it exists when they are made.
@@ -130,8 +136,8 @@ void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
     // Set even where it is the system's colour, so that the frame's blue caption colour does
     // not pass down to the options inside it.
     const QPalette::ColorRole text = foreColorRole(design.Kind);
-    palette.setColor(text, design.ForeColor ? toQColor(*design.ForeColor)
-                                            : QApplication::palette().color(text));
+    palette.setColor(
+        text, design.ForeColor ? toQColor(*design.ForeColor) : QApplication::palette().color(text));
     widget.setPalette(palette);
     if (design.Font) {
         widget.setFont(designFont(design.Font->Points, design.Font->Bold));
@@ -182,7 +188,9 @@ void Form1::SetCaption(Control control, std::string_view text) {
     }
 }
 
-void Form1::SetVisible(Control control, bool visible) { this->control(control)->setVisible(visible); }
+void Form1::SetVisible(Control control, bool visible) {
+    this->control(control)->setVisible(visible);
+}
 
 bool Form1::Value(Control option) const {
     const auto* button = qobject_cast<const OptionButton*>(control(option));
@@ -222,7 +230,9 @@ void Form1::ShowMessage(std::string_view text) {
     box.exec();
 }
 
-void Form1::EndProgram() { close(); }
+void Form1::EndProgram() {
+    close();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -10,7 +10,9 @@ constexpr int kCaptionPadding = 2;
 
 }  // namespace
 
-FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
+FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) {
+    setAutoFillBackground(true);
+}
 
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -28,9 +30,9 @@ void FrameBox::paintEvent(QPaintEvent*) {
         return;
     }
     const QString caption = title();
-    const QRect captionRect(kCaptionLeft, 0,
-                            metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * kCaptionPadding,
-                            metrics.height());
+    const QRect captionRect(
+        kCaptionLeft, 0, metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * kCaptionPadding,
+        metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());

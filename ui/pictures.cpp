@@ -18,10 +18,13 @@ QImage render(const QString& resource) {
 QImage iconImage() {
     // Converting from non-premultiplied pixels keeps the palette's colours exact at the
     // antialiased edges.
-    return render(kIcon).convertToFormat(QImage::Format_ARGB32).convertToFormat(
-        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::ThresholdAlphaDither);
+    return render(kIcon)
+        .convertToFormat(QImage::Format_ARGB32)
+        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::ThresholdAlphaDither);
 }
 
-QIcon windowIcon() { return QIcon(QPixmap::fromImage(iconImage())); }
+QIcon windowIcon() {
+    return QIcon(QPixmap::fromImage(iconImage()));
+}
 
 }  // namespace ui::pictures

@@ -11,7 +11,9 @@ namespace ui {
 // options at Left 350 land on pixel 23 and the unmoved one at Left 360 on pixel 24.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int toPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 inline QPoint toPixels(quiz::TwipPoint place) {
     return {toPixels(place.Left), toPixels(place.Top)};

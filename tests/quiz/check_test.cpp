@@ -21,7 +21,9 @@ struct CheckCase {
     const char* label7;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CheckStates : public QuizFixture, public testing::WithParamInterface<CheckCase> {};
 
@@ -50,8 +52,8 @@ TEST_P(CheckStates, MovesThroughOpenWarnedAndAccepted) {
     EXPECT_EQ(run.CheckCount, c.checkCount);
     EXPECT_EQ(run.PendingWarnings, c.pendingWarnings);
     EXPECT_EQ(run.ErrorCount, c.errorCount);
-    EXPECT_EQ(window_.Messages(), std::vector<std::string>(static_cast<std::size_t>(c.warnings),
-                                                           "Выберите ответ"));
+    EXPECT_EQ(window_.Messages(),
+              std::vector<std::string>(static_cast<std::size_t>(c.warnings), "Выберите ответ"));
     EXPECT_EQ(Caption(Control::Label4), c.label4);
     EXPECT_EQ(Caption(Control::Label7), c.label7);
     EXPECT_FALSE(window_.Ended());
@@ -68,16 +70,46 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OpenRightAccepts", {Start, Right, Check}, 1, 0, 0, 0, "0", "Ответ принят"},
         CheckCase{"OpenWrongCounts", {Start, Wrong, Check}, 1, 0, 1, 0, "1", "Ответ принят"},
         CheckCase{"WarnedWrongCountsOnce",
-                  {Start, Check, Check, Wrong, Check}, 1, 0, 1, 2, "1", "Ответ принят"},
-        CheckCase{"WarnedRightAccepts", {Start, Check, Right, Check}, 1, 0, 0, 1, "0",
+                  {Start, Check, Check, Wrong, Check},
+                  1,
+                  0,
+                  1,
+                  2,
+                  "1",
                   "Ответ принят"},
-        CheckCase{"AcceptedCheckAgain", {Start, Wrong, Check, Check, Check}, 1, 0, 1, 0, "1",
+        CheckCase{
+            "WarnedRightAccepts", {Start, Check, Right, Check}, 1, 0, 0, 1, "0", "Ответ принят"},
+        CheckCase{"AcceptedCheckAgain",
+                  {Start, Wrong, Check, Check, Check},
+                  1,
+                  0,
+                  1,
+                  0,
+                  "1",
                   "Ответ принят"},
-        CheckCase{"AcceptedThenRight", {Start, Wrong, Check, Right, Check}, 1, 0, 1, 0, "1",
+        CheckCase{"AcceptedThenRight",
+                  {Start, Wrong, Check, Right, Check},
+                  1,
+                  0,
+                  1,
+                  0,
+                  "1",
                   "Ответ принят"},
-        CheckCase{"AcceptedThenWrong", {Start, Right, Check, Wrong, Check}, 1, 0, 0, 0, "0",
+        CheckCase{"AcceptedThenWrong",
+                  {Start, Right, Check, Wrong, Check},
+                  1,
+                  0,
+                  0,
+                  0,
+                  "0",
                   "Ответ принят"},
-        CheckCase{"AcceptedThenNone", {Start, Right, Check, None, Check}, 1, 0, 0, 0, "0",
+        CheckCase{"AcceptedThenNone",
+                  {Start, Right, Check, None, Check},
+                  1,
+                  0,
+                  0,
+                  0,
+                  "0",
                   "Ответ принят"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 

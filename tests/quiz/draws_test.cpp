@@ -31,10 +31,10 @@ TEST(ScaledDraw, MapsTheWholeOfZeroToOneOntoItsRange) {
         int n;
         int expected;
     };
-    for (const Case c : {Case{0.0, 14, 0}, Case{DrawFor(0, 14), 14, 0}, Case{1.0 / 14, 14, 1},
-                         Case{DrawFor(13, 14), 14, 13}, Case{kLargestBelowOne, 14, 13},
-                         Case{0.0, 200, 0}, Case{0.245, 200, 49}, Case{0.25, 200, 50},
-                         Case{kLargestBelowOne, 200, 199}}) {
+    for (const Case c :
+         {Case{0.0, 14, 0}, Case{DrawFor(0, 14), 14, 0}, Case{1.0 / 14, 14, 1},
+          Case{DrawFor(13, 14), 14, 13}, Case{kLargestBelowOne, 14, 13}, Case{0.0, 200, 0},
+          Case{0.245, 200, 49}, Case{0.25, 200, 50}, Case{kLargestBelowOne, 200, 199}}) {
         EXPECT_EQ(quiz::ScaledDraw(c.u, c.n), c.expected) << "u " << c.u << " n " << c.n;
     }
 }
@@ -56,8 +56,8 @@ TEST(ClockSeededRandom, DrawsStayBelowOne) {
 TEST(QuestionOrderDraw, RejectsEveryCandidateAlreadyDrawn) {
     // Candidates 3, 3, 14, 3, 14, 1, ... : each repeat is thrown away, so the order is the
     // sequence of first appearances.
-    std::vector<double> draws{DrawFor(2, 14), DrawFor(2, 14), kLargestBelowOne, DrawFor(2, 14),
-                              kLargestBelowOne, 0.0};
+    std::vector<double> draws{DrawFor(2, 14), DrawFor(2, 14),   kLargestBelowOne,
+                              DrawFor(2, 14), kLargestBelowOne, 0.0};
     for (int k = 0; k < 14; ++k) {
         draws.push_back(DrawFor(k, 14));
         draws.push_back(DrawFor(2, 14));

@@ -73,15 +73,15 @@ TEST(Start, TakesItsStepsInTheDesignedOrder) {
     quiz.Start();
 
     const std::vector<std::string> expected{
-        "Move Picture1",         "SetBackColor Option1", "SetBackColor Option2",
-        "SetBackColor Option3",  "SetCaption Label8",    "Hide Command1",
-        "Show Command4",         "SetCaption Label7",    "Move Option1",
-        "Move Option2",          "Move Option3",         "SetCaption Frame1",
-        "Show Option1",          "Show Option2",         "Show Option3",
-        "Show Option4",          "ClearValue Option1",   "ClearValue Option2",
-        "ClearValue Option3",    "ClearValue Option4",   "SetCaption Label6",
-        "SetCaption Label1",     "SetCaption Option1",   "SetCaption Option2",
-        "SetCaption Option3",    "SetCaption Option4"};
+        "Move Picture1",        "SetBackColor Option1", "SetBackColor Option2",
+        "SetBackColor Option3", "SetCaption Label8",    "Hide Command1",
+        "Show Command4",        "SetCaption Label7",    "Move Option1",
+        "Move Option2",         "Move Option3",         "SetCaption Frame1",
+        "Show Option1",         "Show Option2",         "Show Option3",
+        "Show Option4",         "ClearValue Option1",   "ClearValue Option2",
+        "ClearValue Option3",   "ClearValue Option4",   "SetCaption Label6",
+        "SetCaption Label1",    "SetCaption Option1",   "SetCaption Option2",
+        "SetCaption Option3",   "SetCaption Option4"};
     EXPECT_EQ(window.Log(), expected);
 }
 
@@ -90,7 +90,9 @@ struct LayoutCase {
     std::array<Control, 4> bySlot;  // top slot first
 };
 
-void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << "layout draw " << layout.draw; }
+void PrintTo(const LayoutCase& layout, std::ostream* out) {
+    *out << "layout draw " << layout.draw;
+}
 
 class StartLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -116,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{0.1, {Control::Option4, Control::Option1, Control::Option2, Control::Option3}},
         LayoutCase{0.3, {Control::Option3, Control::Option2, Control::Option4, Control::Option1}},
         LayoutCase{0.6, {Control::Option2, Control::Option3, Control::Option1, Control::Option4}},
-        LayoutCase{0.9,
-                   {Control::Option1, Control::Option4, Control::Option3, Control::Option2}}),
+        LayoutCase{0.9, {Control::Option1, Control::Option4, Control::Option3, Control::Option2}}),
     [](const testing::TestParamInfo<LayoutCase>& info) {
         return "Band" + std::to_string(info.index + 1);
     });

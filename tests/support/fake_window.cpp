@@ -28,7 +28,9 @@ void FakeWindow::SetVisible(Control control, bool visible) {
     visible_[quiz::indexOf(control)] = visible;
 }
 
-bool FakeWindow::Value(Control option) const { return selected_ == option; }
+bool FakeWindow::Value(Control option) const {
+    return selected_ == option;
+}
 
 void FakeWindow::ClearValue(Control option) {
     Record("ClearValue", option);
@@ -64,7 +66,9 @@ const std::string& FakeWindow::Caption(Control control) const {
     return captions_[quiz::indexOf(control)];
 }
 
-bool FakeWindow::Visible(Control control) const { return visible_[quiz::indexOf(control)]; }
+bool FakeWindow::Visible(Control control) const {
+    return visible_[quiz::indexOf(control)];
+}
 
 std::optional<quiz::TwipPoint> FakeWindow::Place(Control control) const {
     return places_[quiz::indexOf(control)];

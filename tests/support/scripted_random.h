@@ -44,6 +44,8 @@ private:
 };
 
 // The draw that makes the wanted whole number k from floor(u * n): the middle of its interval.
-constexpr double DrawFor(int k, int n) { return (k + 0.5) / n; }
+constexpr double DrawFor(int k, int n) {
+    return (k + 0.5) / n;
+}
 
 }  // namespace testing_support

@@ -33,7 +33,9 @@ ScriptedRandom orderedRun(double layoutDraw) {
     return ScriptedRandom(draws);
 }
 
-QString qNameOf(Control control) { return QString::fromLatin1(quiz::nameOf(control).data()); }
+QString qNameOf(Control control) {
+    return QString::fromLatin1(quiz::nameOf(control).data());
+}
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void Form1Test::controlsAsDesigned_data() {
     QTest::addColumn<QRect>("geometry");  // pixels, in the container
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("foreground");  // invalid: the system's colour
-    QTest::addColumn<int>("fontPixels");      // 0: no font of its own
+    QTest::addColumn<int>("fontPixels");     // 0: no font of its own
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("text");
@@ -147,8 +149,8 @@ void Form1Test::controlsAsDesigned() {
         // What is drawn, sampled inside a button's bevel or the frame's border, or at a label's
         // bottom-right corner, where no text reaches.
         const int inset = isButton || control == Control::Frame1 ? 4 : 1;
-        const QPoint sample = isButton ? QPoint(inset, inset)
-                                       : QPoint(w->width() - inset, w->height() - inset);
+        const QPoint sample =
+            isButton ? QPoint(inset, inset) : QPoint(w->width() - inset, w->height() - inset);
         if (w->isVisible()) {
             QCOMPARE(w->grab().toImage().pixelColor(sample), background);
         }
@@ -188,10 +190,10 @@ void Form1Test::stackingOrder() {
         }
         return names;
     };
-    QCOMPARE(stack(form_.get()), QStringList({"Label1", "Label2", "Label3", "Label4", "Label5",
-                                              "Label6", "Label7", "Image1", "Label8", "Frame1",
-                                              "Command1", "Command2", "Command3", "Picture1",
-                                              "Command4"}));
+    QCOMPARE(stack(form_.get()),
+             QStringList({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                          "Image1", "Label8", "Frame1", "Command1", "Command2", "Command3",
+                          "Picture1", "Command4"}));
     QCOMPARE(stack(widget(Control::Frame1)),
              QStringList({"Option1", "Option2", "Option3", "Option4"}));
 
@@ -207,8 +209,8 @@ void Form1Test::focusOrderAtOpen() {
     showActive();
     QCOMPARE(QApplication::focusWidget(), widget(Control::Command1));
     // The options and Command4 are hidden at open.
-    for (const Control next : {Control::Command2, Control::Command3, Control::Picture1,
-                               Control::Command1}) {
+    for (const Control next :
+         {Control::Command2, Control::Command3, Control::Picture1, Control::Command1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), qNameOf(next));
     }
@@ -332,9 +334,9 @@ void Form1Test::wholeTextsAreNotClipped() {
         }
         const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, item.text);
         // The leading under the last line is blank and may fall outside.
-        QVERIFY2(needed.width() <= room.width() &&
-                     needed.height() - metrics.leading() <= room.height(),
-                 qPrintable(qNameOf(item.control) + ": " + item.text));
+        QVERIFY2(
+            needed.width() <= room.width() && needed.height() - metrics.leading() <= room.height(),
+            qPrintable(qNameOf(item.control) + ": " + item.text));
     }
 }
 

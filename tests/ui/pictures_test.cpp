@@ -64,9 +64,9 @@ private slots:
         QCOMPARE(image.size(), size);
         QVERIFY(cornersTransparent(image));
         const Census seen = census(image);
-        QVERIFY2(seen.transparentShare >= leastTransparent &&
-                     seen.transparentShare <= mostTransparent,
-                 qPrintable(QString::number(seen.transparentShare)));
+        QVERIFY2(
+            seen.transparentShare >= leastTransparent && seen.transparentShare <= mostTransparent,
+            qPrintable(QString::number(seen.transparentShare)));
         // Drawn content: more than a couple of flat colours.
         QVERIFY2(seen.colours > 8, qPrintable(QString::number(seen.colours)));
     }
@@ -91,8 +91,8 @@ private slots:
         ui::Form1 form(random);
         form.show();
         const QImage box = form.control(quiz::Control::Picture1)->grab().toImage();
-        const QImage splash = ui::pictures::render(ui::pictures::kSplash)
-                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage splash =
+            ui::pictures::render(ui::pictures::kSplash).convertToFormat(QImage::Format_ARGB32);
         const QColor green(192, 255, 192);
         int compared = 0;
         for (int y = 0; y < splash.height(); y += 3) {

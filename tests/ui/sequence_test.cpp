@@ -143,11 +143,12 @@ enum class Input {
 };
 
 const char* nameOf(Input input) {
-    static const char* const kNames[] = {
-        "click Command1", "click Command2", "click Command3", "click Command4", "click option",
-        "Tab",            "Backtab",        "Space",          "Up",             "Down",
-        "Left",           "Right",          "Enter",          "Return",         "Escape",
-        "close window"};
+    static const char* const kNames[] = {"click Command1", "click Command2", "click Command3",
+                                         "click Command4", "click option",   "Tab",
+                                         "Backtab",        "Space",          "Up",
+                                         "Down",           "Left",           "Right",
+                                         "Enter",          "Return",         "Escape",
+                                         "close window"};
     return kNames[static_cast<int>(input)];
 }
 
@@ -220,8 +221,8 @@ private:
 Input Sequence::draw() {
     // Weighted towards getting on with the test, so that many sequences reach its end.
     const bool last = model_.position == quiz::kQuestionCount;
-    std::discrete_distribution<int> pick({3, 16, last ? 8.0 : 0.25, 16, 22, 8, 3, 10, 4, 4, 2, 2,
-                                          2, 2, 2, 0.05});
+    std::discrete_distribution<int> pick(
+        {3, 16, last ? 8.0 : 0.25, 16, 22, 8, 3, 10, 4, 4, 2, 2, 2, 2, 2, 0.05});
     return static_cast<Input>(pick(rng_));
 }
 
@@ -257,7 +258,8 @@ void Sequence::perform(Input input) {
             if (!model_.started) {
                 return;
             }
-            const Control option = quiz::kOptions[std::uniform_int_distribution<std::size_t>(0, 3)(rng_)];
+            const Control option =
+                quiz::kOptions[std::uniform_int_distribution<std::size_t>(0, 3)(rng_)];
             model_.selected = option;
             testing_support::clickOption(*window_.option(option));
             return;
@@ -274,8 +276,8 @@ void Sequence::perform(Input input) {
     if (input == Input::Space) {
         if (isOption(focused)) {
             model_.selected = focused;
-        } else if (buttonOf(Input(int(Input::ClickCommand1) + int(focused) -
-                                  int(Control::Command1)))) {
+        } else if (buttonOf(
+                       Input(int(Input::ClickCommand1) + int(focused) - int(Control::Command1)))) {
             model_.press(focused, key);
         }
     } else if (isOption(focused) && input >= Input::Up && input <= Input::Right) {
@@ -289,8 +291,8 @@ void Sequence::perform(Input input) {
 
 QString Sequence::compare(const QStringList& seen) const {
     const quiz::TestRun& run = form_.testRun();
-    const QStringList expected = model_.message.isEmpty() ? QStringList{}
-                                                          : QStringList{model_.message};
+    const QStringList expected =
+        model_.message.isEmpty() ? QStringList{} : QStringList{model_.message};
     if (seen != expected) {
         return "messages " + seen.join('|') + " where " + expected.join('|') + " was due";
     }
@@ -330,8 +332,9 @@ QString Sequence::compare(const QStringList& seen) const {
         return "selection not as due";
     }
     if (const QWidget* focus = QApplication::focusWidget();
-        focus != nullptr && (!focus->isVisible() || !focus->isEnabled() ||
-                             focus->focusPolicy() == Qt::NoFocus || !WindowReader::inView(*focus))) {
+        focus != nullptr &&
+        (!focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus ||
+         !WindowReader::inView(*focus))) {
         return "focus on a control out of reach: " + focus->objectName();
     }
     return {};
@@ -395,10 +398,11 @@ Outcome Sequence::run(int steps) {
                       ? qPrintable(QApplication::focusWidget()->objectName())
                       : "none");
         }
-        outcome.failure = closer.timedOut() ? QStringLiteral("a message box stayed open")
-                                            : compare(seen);
+        outcome.failure =
+            closer.timedOut() ? QStringLiteral("a message box stayed open") : compare(seen);
         if (!outcome.failure.isEmpty()) {
-            outcome.failure = QString("step %1 (%2): %3").arg(step).arg(nameOf(input), outcome.failure);
+            outcome.failure =
+                QString("step %1 (%2): %3").arg(step).arg(nameOf(input), outcome.failure);
             return outcome;
         }
         outcome.reachedTheNotice = outcome.reachedTheNotice || model_.noticeGiven;
@@ -437,7 +441,8 @@ private slots:
         // The sequences must get to the end of the test often enough to try it there.
         if (replay.isEmpty()) {
             qInfo("%d of %d sequences reached the teacher notice", reachedTheNotice, kSequences);
-            QVERIFY2(reachedTheNotice >= kSequences / 20, qPrintable(QString::number(reachedTheNotice)));
+            QVERIFY2(reachedTheNotice >= kSequences / 20,
+                     qPrintable(QString::number(reachedTheNotice)));
         }
     }
 };

@@ -163,10 +163,10 @@ void WholeRunTest::withTheMouse() {
     QCOMPARE(ended.count(), 0);
 
     MessageBoxCloser closer;
-    QCOMPARE(messagesOf([&] { QTest::mouseClick(window_->widget(Control::Command3),
-                                                Qt::LeftButton); },
-                        closer),
-             QStringList{});
+    QCOMPARE(
+        messagesOf([&] { QTest::mouseClick(window_->widget(Control::Command3), Qt::LeftButton); },
+                   closer),
+        QStringList{});
     QCOMPARE(ended.count(), 1);
     QVERIFY(!form_->isVisible());
 }

@@ -44,8 +44,7 @@ public:
     // A control the pupil can reach: shown, enabled, focusable and inside the window.
     [[nodiscard]] bool reachable(quiz::Control control) const {
         const QWidget* w = widget(control);
-        return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus &&
-               inView(*w);
+        return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && inView(*w);
     }
     [[nodiscard]] static bool inView(const QWidget& w) {
         for (const QWidget* c = &w; !c->isWindow(); c = c->parentWidget()) {
