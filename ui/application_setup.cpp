@@ -1,12 +1,25 @@
 #include "application_setup.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QStyleFactory>
 #include <cmath>
 
+#include "picture_control.h"
 #include "pictures.h"
 
 namespace ui {
+namespace {
+
+// Screen readers learn that the pictures are pictures, not empty panes.
+QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureControl::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void setUpApplication() {
     // Fusion looks the same on every desktop, so the window is what was designed.
@@ -16,6 +29,7 @@ void setUpApplication() {
         QString::fromLatin1(kDesignFontFamily),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     QApplication::setWindowIcon(pictures::windowIcon());
+    QAccessible::installFactory(accessiblePicture);
 }
 
 QFont designFont(double points, bool bold) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible_names.h"
 #include "application_setup.h"
 #include "command_button.h"
 #include "frame_box.h"
@@ -146,9 +147,7 @@ void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
         label->setAlignment(toQtAlignment(design.Alignment) | Qt::AlignTop);
     }
     widget.setFocusPolicy(focusPolicyOf(design));
-    if (!design.Text.empty()) {
-        SetCaption(design.Control, design.Text);
-    }
+    SetCaption(design.Control, design.Text);
     widget.setVisible(design.ShownAtOpen);
 }
 
@@ -186,6 +185,22 @@ void Form1::SetCaption(Control control, std::string_view text) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(withoutAccessKeys(caption));
     }
+    updateAccessibleName(control, caption);
+}
+
+void Form1::updateAccessibleName(Control control, const QString& caption) {
+    const std::optional<AccessibleNaming> naming = accessibleNamingOf(control);
+    if (!naming) {
+        return;
+    }
+    // An empty name lets the caption name the control, as Qt does by default.
+    QString name;
+    if (caption.isEmpty()) {
+        name = fromUtf8(naming->WhenEmpty);
+    } else if (!naming->Counted.empty()) {
+        name = fromUtf8(naming->Counted) + caption;
+    }
+    this->control(control)->setAccessibleName(name);
 }
 
 void Form1::SetVisible(Control control, bool visible) {

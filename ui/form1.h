@@ -40,6 +40,7 @@ private:
     void applyDesign(QWidget& widget, const ControlDesign& design);
     void chainFocusOrder();
     void connectActions();
+    void updateAccessibleName(quiz::Control control, const QString& caption);
     // A control moved out of its container's view can no longer be clicked or focused.
     void updateReachability(quiz::Control control);
 
