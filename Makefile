@@ -3,7 +3,11 @@ BUILD := build
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) >/dev/null
 
-.PHONY: deps build run test clean
+SANITIZE_BUILD := build-sanitize
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps build run test test-sanitize lint clean
 
 deps:
 	@scripts/install-deps
@@ -17,6 +21,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+test-sanitize: deps
+	@$(call CONFIGURE,$(SANITIZE_BUILD),-DVEDOZNAY_SANITIZE=ON)
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+
+lint: build
+	scripts/lint $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-*

@@ -28,7 +28,7 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setDefault(false);
 }
 
-void CommandButton::paintEvent(QPaintEvent*) {
+void CommandButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QRect rect = this->rect();
     painter.fillRect(rect, palette().color(QPalette::Button));

@@ -14,7 +14,7 @@ FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) {
     setAutoFillBackground(true);
 }
 
-void FrameBox::paintEvent(QPaintEvent*) {
+void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;

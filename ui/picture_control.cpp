@@ -9,7 +9,7 @@ PictureControl::PictureControl(const QString& resource, Placement placement, QWi
     setAutoFillBackground(placement == Placement::AtCorner);
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
+void PictureControl::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRectF target = placement_ == Placement::AtCorner
                               ? QRectF(QPointF(0, 0), renderer_.defaultSize())

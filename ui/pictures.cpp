@@ -24,7 +24,7 @@ QImage iconImage() {
 }
 
 QIcon windowIcon() {
-    return QIcon(QPixmap::fromImage(iconImage()));
+    return {QPixmap::fromImage(iconImage())};
 }
 
 }  // namespace ui::pictures

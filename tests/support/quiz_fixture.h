@@ -17,6 +17,7 @@ class QuizFixture : public testing::Test {
 protected:
     static std::vector<double> OrderedDraws() {
         std::vector<double> draws;
+        draws.reserve(quiz::kQuestionCount + 1);
         for (int k = 0; k < quiz::kQuestionCount; ++k) {
             draws.push_back(DrawFor(k, quiz::kQuestionCount));
         }

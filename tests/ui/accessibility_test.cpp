@@ -23,6 +23,7 @@ QAccessible::Role roleOf(QWidget* widget) {
 
 testing_support::ScriptedRandom orderedRun() {
     std::vector<double> draws;
+    draws.reserve(quiz::kQuestionCount + 1);
     for (int k = 0; k < quiz::kQuestionCount; ++k) {
         draws.push_back(testing_support::DrawFor(k, quiz::kQuestionCount));
     }

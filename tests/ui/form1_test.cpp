@@ -26,6 +26,7 @@ const QColor kButtonBlue(128, 128, 255);
 // A run in question order 1 to 14 with the answer layout of the given draw.
 ScriptedRandom orderedRun(double layoutDraw) {
     std::vector<double> draws;
+    draws.reserve(quiz::kQuestionCount + 1);
     for (int k = 0; k < quiz::kQuestionCount; ++k) {
         draws.push_back(testing_support::DrawFor(k, quiz::kQuestionCount));
     }

@@ -110,7 +110,8 @@ void WholeRunTest::tabTo(Control control) {
 
 void WholeRunTest::chooseWithArrows(Control option) {
     // Into the group, then up or down until the wanted answer is the selected one.
-    for (int press = 0; press < 12 && !qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    for (int press = 0;
+         press < 12 && qobject_cast<QRadioButton*>(QApplication::focusWidget()) == nullptr;
          ++press) {
         pressKey(Qt::Key_Tab);
     }
