@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyleFactory>
 #include <cmath>
 
@@ -19,21 +20,31 @@ QAccessibleInterface* accessiblePicture(const QString& className, QObject* objec
     return nullptr;
 }
 
+QString& designFamily() {
+    static QString family = QString::fromLatin1(kDesignFontFamily);
+    return family;
+}
+
 }  // namespace
 
 void setUpApplication() {
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Liberation Sans has Cyrillic glyphs and metrics close to the classic Windows sans serif.
-    QFont::insertSubstitutions(
-        QString::fromLatin1(kDesignFontFamily),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    // The design font where it is installed, else Liberation Sans, which has Cyrillic glyphs and
+    // the metrics of the classic Windows sans serif. Choosing the family once, here, spares the
+    // font matching a search for fallbacks to a missing family at every size.
+    for (const char* family : {kDesignFontFamily, "Liberation Sans", "Arimo", "Arial"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            designFamily() = QString::fromLatin1(family);
+            break;
+        }
+    }
     QApplication::setWindowIcon(pictures::windowIcon());
     QAccessible::installFactory(accessiblePicture);
 }
 
 QFont designFont(double points, bool bold) {
-    QFont font(QString::fromLatin1(kDesignFontFamily));
+    QFont font(designFamily());
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;

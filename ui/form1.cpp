@@ -71,7 +71,6 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       quiz_(*this, random) {
     setWindowTitle(fromUtf8(kFormTitle));
-    setWindowIcon(pictures::windowIcon());
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, toQColor(kFormBackColor));
     setPalette(formPalette);

@@ -83,6 +83,8 @@ private slots:
         const QImage shown = form.windowIcon().pixmap(48, 48).toImage();
         QCOMPARE(shown.size(), QSize(48, 48));
         QVERIFY(census(shown).colours <= 256);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 icon.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>({QSize(48, 48)}));
     }
 
