@@ -8,7 +8,7 @@ SANITIZE_BUILD := build-sanitize
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps build run test test-sanitize lint package clean
+.PHONY: deps build run test test-sanitize lint bench package clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,9 @@ package: deps
 	@cmake --build $(PACKAGE_BUILD) -j$(JOBS)
 	cd $(PACKAGE_BUILD) && cpack
 	@ls $(PACKAGE_BUILD)/*.deb
+
+bench: build
+	bench/run-benchmarks $(BUILD)
 
 lint: build
 	scripts/lint $(BUILD)

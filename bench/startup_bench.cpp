@@ -23,6 +23,8 @@ bool runOnce(const char* probe, const char* variant, Sample& sample) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        // The probes' own chatter would only interleave with the report.
+        freopen("/dev/null", "w", stderr);
         execl(probe, probe, variant, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -54,8 +56,10 @@ int main(int argc, char* argv[]) {
     }
     const char* probe = argv[1];
     const int runs = argc > 2 ? std::atoi(argv[2]) : 40;
-    std::vector<double> quizTimes, baseTimes;
-    std::vector<long> quizPeaks, basePeaks;
+    std::vector<double> quizTimes;
+    std::vector<double> baseTimes;
+    std::vector<long> quizPeaks;
+    std::vector<long> basePeaks;
     // One of each first, untimed, so that both start from warm caches.
     Sample sample;
     if (!runOnce(probe, "quiz", sample) || !runOnce(probe, "baseline", sample)) {
@@ -79,9 +83,11 @@ int main(int argc, char* argv[]) {
     const double ratio = quizTime / baseTime;
     const double extraMiB = static_cast<double>(quizPeak - basePeak) / 1024.0;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("start-up on %s, median of %d runs each:\n", platform ? platform : "xcb", runs);
-    std::printf("  baseline  %7.1f ms  %7.1f MiB peak\n", baseTime, basePeak / 1024.0);
-    std::printf("  quiz      %7.1f ms  %7.1f MiB peak\n", quizTime, quizPeak / 1024.0);
+    std::printf("start-up on %s, median of %d runs each:\n", platform != nullptr ? platform : "xcb", runs);
+    std::printf("  baseline  %7.1f ms  %7.1f MiB peak\n", baseTime,
+                static_cast<double>(basePeak) / 1024.0);
+    std::printf("  quiz      %7.1f ms  %7.1f MiB peak\n", quizTime,
+                static_cast<double>(quizPeak) / 1024.0);
     std::printf("  ratio     %7.3f x (goal <= 1.10)   extra %+.2f MiB (goal <= 3)   %s\n", ratio,
                 extraMiB, ratio <= 1.10 && extraMiB <= 3.0 ? "met" : "NOT MET");
     return 0;

@@ -1,0 +1,134 @@
+// The actions through the real widgets on the offscreen platform: each Check and each Next
+// timed from the click to the end of the repaint it causes, and a whole fourteen-question run.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <chrono>
+#include <memory>
+
+#include "application_setup.h"
+#include "clock_seeded_random.h"
+#include "form1.h"
+#include "question_bank.h"
+
+namespace {
+
+using quiz::Control;
+
+// Delivers what is pending, the repaint of whatever changed among it.
+void settle() {
+    QApplication::processEvents();
+}
+
+class RunningTest {
+public:
+    RunningTest() { restart(); }
+
+    void restart() {
+        form_ = std::make_unique<ui::Form1>(random_);
+        form_->show();
+        settle();
+        click(Control::Command1);
+    }
+
+    void click(Control button) {
+        QTest::mouseClick(form_->control(button), Qt::LeftButton);
+        settle();
+    }
+
+    // Chooses the right answer to the question on screen, by its text.
+    void chooseAnswer() {
+        const QString question = static_cast<QLabel*>(form_->control(Control::Label1))->text();
+        for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+            const std::string_view text = quiz::QuestionBank::Row(id).Text;
+            if (question == QString::fromUtf8(text.data(), qsizetype(text.size()))) {
+                auto* option = static_cast<QRadioButton*>(
+                    form_->control(quiz::QuestionBank::Row(id).KeyOption));
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+                settle();
+                return;
+            }
+        }
+    }
+
+    [[nodiscard]] int position() const { return form_->testRun().CurrentNumber; }
+
+private:
+    quiz::ClockSeededRandom random_;
+    std::unique_ptr<ui::Form1> form_;
+};
+
+template <typename Action>
+double secondsOf(Action action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Check(benchmark::State& state) {
+    RunningTest test;
+    for (auto _ : state) {
+        if (test.position() >= quiz::kQuestionCount) {
+            test.restart();
+        }
+        test.chooseAnswer();
+        state.SetIterationTime(secondsOf([&] { test.click(Control::Command2); }));
+        test.click(Control::Command4);
+    }
+}
+
+void BM_Next(benchmark::State& state) {
+    RunningTest test;
+    for (auto _ : state) {
+        if (test.position() >= quiz::kQuestionCount) {
+            test.restart();
+        }
+        test.chooseAnswer();
+        test.click(Control::Command2);
+        state.SetIterationTime(secondsOf([&] { test.click(Control::Command4); }));
+    }
+}
+
+void BM_WholeRun(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningTest test;
+        for (int position = 1; position <= quiz::kQuestionCount; ++position) {
+            test.chooseAnswer();
+            test.click(Control::Command2);
+            if (position < quiz::kQuestionCount) {
+                test.click(Control::Command4);
+            }
+        }
+        benchmark::DoNotOptimize(test.position());
+    }
+}
+
+BENCHMARK(BM_Check)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Next)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ui::setUpApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
