@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <chrono>
@@ -40,19 +39,13 @@ public:
         settle();
     }
 
-    // Chooses the right answer to the question on screen, by its text.
+    // Chooses the right answer to the question on screen.
     void chooseAnswer() {
-        const QString question = static_cast<QLabel*>(form_->control(Control::Label1))->text();
-        for (int id = 1; id <= quiz::kQuestionCount; ++id) {
-            const std::string_view text = quiz::QuestionBank::Row(id).Text;
-            if (question == QString::fromUtf8(text.data(), qsizetype(text.size()))) {
-                auto* option = static_cast<QRadioButton*>(
-                    form_->control(quiz::QuestionBank::Row(id).KeyOption));
-                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-                settle();
-                return;
-            }
-        }
+        const quiz::TestRun& run = form_->testRun();
+        auto* option = static_cast<QRadioButton*>(
+            form_->control(quiz::QuestionBank::Row(run.QuestionAt(run.CurrentNumber)).KeyOption));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        settle();
     }
 
     [[nodiscard]] int position() const { return form_->testRun().CurrentNumber; }

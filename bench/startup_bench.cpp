@@ -83,7 +83,8 @@ int main(int argc, char* argv[]) {
     const double ratio = quizTime / baseTime;
     const double extraMiB = static_cast<double>(quizPeak - basePeak) / 1024.0;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("start-up on %s, median of %d runs each:\n", platform != nullptr ? platform : "xcb", runs);
+    std::printf("start-up on %s, median of %d runs each:\n", platform != nullptr ? platform : "xcb",
+                runs);
     std::printf("  baseline  %7.1f ms  %7.1f MiB peak\n", baseTime,
                 static_cast<double>(basePeak) / 1024.0);
     std::printf("  quiz      %7.1f ms  %7.1f MiB peak\n", quizTime,

@@ -98,8 +98,7 @@ QWidget* Form1::control(Control control) const {
 
 QWidget* Form1::createControl(const ControlDesign& design) {
     // The frame comes before the options in the table, so it exists when they are made.
-    const bool inFrame = std::ranges::find(quiz::kOptions, design.Control) != quiz::kOptions.end();
-    QWidget* container = inFrame ? control(Control::Frame1) : this;
+    QWidget* container = quiz::isOption(design.Control) ? control(Control::Frame1) : this;
     switch (design.Kind) {
         case ControlKind::CommandButton:
             return new CommandButton(container);

@@ -130,7 +130,7 @@ TEST_F(QuizFixture, ExitBeforeStartEndsAtOnce) {
 TEST_F(QuizFixture, ExitAfterAnAcceptedAnswerBeforeTheLastEndsAtOnce) {
     for (int position = 1; position < quiz::kQuestionCount; ++position) {
         testing_support::FakeWindow window;
-        testing_support::ScriptedRandom random(OrderedDraws());
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
         quiz::Quiz quiz(window, random);
         quiz.Start();
         for (int p = 1; p <= position; ++p) {

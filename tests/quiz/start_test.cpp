@@ -17,12 +17,8 @@ using testing_support::ScriptedRandom;
 
 // The question order 5, 8, 1, 2, ... then a layout draw of u.
 ScriptedRandom scriptedStart(double layoutDraw) {
-    std::vector<double> draws;
-    for (const int id : {5, 8, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14}) {
-        draws.push_back(DrawFor(id - 1, quiz::kQuestionCount));
-    }
-    draws.push_back(layoutDraw);
-    return ScriptedRandom(draws);
+    return testing_support::ScriptedRun({5, 8, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14},
+                                        layoutDraw);
 }
 
 TEST(Start, PutsTheFirstQuestionOnTheWindow) {

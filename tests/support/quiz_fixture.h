@@ -15,16 +15,6 @@ namespace testing_support {
 // question p.
 class QuizFixture : public testing::Test {
 protected:
-    static std::vector<double> OrderedDraws() {
-        std::vector<double> draws;
-        draws.reserve(quiz::kQuestionCount + 1);
-        for (int k = 0; k < quiz::kQuestionCount; ++k) {
-            draws.push_back(DrawFor(k, quiz::kQuestionCount));
-        }
-        draws.push_back(0.0);
-        return draws;
-    }
-
     // The right and a wrong answer to the question at the current position.
     [[nodiscard]] quiz::Control RightAnswer() const {
         return quiz::QuestionBank::Row(quiz_.Run().CurrentNumber).KeyOption;
@@ -49,7 +39,7 @@ protected:
     }
 
     FakeWindow window_;
-    ScriptedRandom random_{OrderedDraws()};
+    ScriptedRandom random_ = OrderedRun();
     quiz::Quiz quiz_{window_, random_};
 };
 

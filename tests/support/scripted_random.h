@@ -48,4 +48,21 @@ constexpr double DrawFor(int k, int n) {
     return (k + 0.5) / n;
 }
 
+// A Start that asks the questions in the given order (ids 1 to 14) and draws the answer layout
+// from layoutDraw.
+inline ScriptedRandom ScriptedRun(const std::vector<int>& order, double layoutDraw = 0.0) {
+    std::vector<double> draws;
+    draws.reserve(order.size() + 1);
+    for (const int id : order) {
+        draws.push_back(DrawFor(id - 1, 14));
+    }
+    draws.push_back(layoutDraw);
+    return ScriptedRandom(draws);
+}
+
+// A Start that asks question p at position p.
+inline ScriptedRandom OrderedRun(double layoutDraw = 0.0) {
+    return ScriptedRun({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, layoutDraw);
+}
+
 }  // namespace testing_support

@@ -21,16 +21,6 @@ QAccessible::Role roleOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->role();
 }
 
-testing_support::ScriptedRandom orderedRun() {
-    std::vector<double> draws;
-    draws.reserve(quiz::kQuestionCount + 1);
-    for (int k = 0; k < quiz::kQuestionCount; ++k) {
-        draws.push_back(testing_support::DrawFor(k, quiz::kQuestionCount));
-    }
-    draws.push_back(0.0);
-    return testing_support::ScriptedRandom(draws);
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -40,7 +30,7 @@ private slots:
     void initTestCase() { ui::setUpApplication(); }
 
     void everyControlHasANameAtOpenAndDuringTheTest() {
-        testing_support::ScriptedRandom random = orderedRun();
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
         ui::Form1 form(random);
         form.show();
         const auto allNamed = [&](const char* when) {

@@ -23,17 +23,6 @@ const QColor kLilac(192, 192, 255);
 const QColor kLightGreen(192, 255, 192);
 const QColor kButtonBlue(128, 128, 255);
 
-// A run in question order 1 to 14 with the answer layout of the given draw.
-ScriptedRandom orderedRun(double layoutDraw) {
-    std::vector<double> draws;
-    draws.reserve(quiz::kQuestionCount + 1);
-    for (int k = 0; k < quiz::kQuestionCount; ++k) {
-        draws.push_back(testing_support::DrawFor(k, quiz::kQuestionCount));
-    }
-    draws.push_back(layoutDraw);
-    return ScriptedRandom(draws);
-}
-
 QString qNameOf(Control control) {
     return QString::fromLatin1(quiz::nameOf(control).data());
 }
@@ -66,12 +55,12 @@ private:
     [[nodiscard]] QWidget* widget(Control control) const { return form_->control(control); }
     void showActive();
 
-    ScriptedRandom random_ = orderedRun(0.0);
+    ScriptedRandom random_ = testing_support::OrderedRun(0.0);
     std::unique_ptr<ui::Form1> form_;
 };
 
 void Form1Test::init() {
-    random_ = orderedRun(0.0);
+    random_ = testing_support::OrderedRun(0.0);
     form_ = std::make_unique<ui::Form1>(random_);
 }
 
@@ -361,7 +350,7 @@ void Form1Test::startInTheWindow_data() {
 void Form1Test::startInTheWindow() {
     QFETCH(double, layoutDraw);
     QFETCH(QList<Control>, bySlot);
-    random_ = orderedRun(layoutDraw);
+    random_ = testing_support::OrderedRun(layoutDraw);
     showActive();
     QTest::mouseClick(widget(Control::Command1), Qt::LeftButton);
 

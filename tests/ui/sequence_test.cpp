@@ -239,9 +239,6 @@ Control Sequence::controlOf(const QWidget* widget) const {
 void Sequence::perform(Input input) {
     QWidget* focus = QApplication::focusWidget();
     const Control focused = controlOf(focus);
-    const auto isOption = [](Control c) {
-        return std::ranges::find(quiz::kOptions, c) != quiz::kOptions.end();
-    };
     const Control key = window_.keyOnScreen();
 
     if (const std::optional<Control> button = buttonOf(input)) {
@@ -274,16 +271,16 @@ void Sequence::perform(Input input) {
 
     QTest::keyClick(focus != nullptr ? focus : &form_, keyOf(input));
     if (input == Input::Space) {
-        if (isOption(focused)) {
+        if (quiz::isOption(focused)) {
             model_.selected = focused;
         } else if (buttonOf(
                        Input(int(Input::ClickCommand1) + int(focused) - int(Control::Command1)))) {
             model_.press(focused, key);
         }
-    } else if (isOption(focused) && input >= Input::Up && input <= Input::Right) {
+    } else if (quiz::isOption(focused) && input >= Input::Up && input <= Input::Right) {
         // An arrow on an answer moves to the neighbouring answer and selects it.
         const Control now = controlOf(QApplication::focusWidget());
-        if (isOption(now) && now != focused) {
+        if (quiz::isOption(now) && now != focused) {
             model_.selected = now;
         }
     }

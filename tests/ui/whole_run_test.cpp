@@ -17,12 +17,7 @@ namespace {
 
 // A run whose questions come in a shuffled but known order, in the second answer layout.
 testing_support::ScriptedRandom knownRun() {
-    std::vector<double> draws;
-    for (const int id : {7, 2, 12, 5, 14, 1, 9, 3, 11, 8, 4, 13, 6, 10}) {
-        draws.push_back(testing_support::DrawFor(id - 1, quiz::kQuestionCount));
-    }
-    draws.push_back(0.3);
-    return testing_support::ScriptedRandom(draws);
+    return testing_support::ScriptedRun({7, 2, 12, 5, 14, 1, 9, 3, 11, 8, 4, 13, 6, 10}, 0.3);
 }
 
 // Answered wrongly at these positions.
