@@ -11,7 +11,6 @@ namespace {
 
 using quiz::Control;
 using quiz::TwipPoint;
-using testing_support::DrawFor;
 using testing_support::FakeWindow;
 using testing_support::ScriptedRandom;
 
