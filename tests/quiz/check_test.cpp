@@ -60,58 +60,24 @@ TEST_P(CheckStates, MovesThroughOpenWarnedAndAccepted) {
 }
 
 using enum Step;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Position1, CheckStates,
     testing::Values(
-        // name, steps, CheckCount, PendingWarnings, ErrorCount, warnings, Label4, Label7
-        CheckCase{"BeforeStartNothing", {Check, Check}, 0, 0, 0, 0, "", ""},
-        CheckCase{"OpenNoneWarns", {Start, Check}, 1, 1, 0, 1, "", ""},
-        CheckCase{"WarnedNoneWarnsAgain", {Start, Check, Check, Check}, 1, 3, 0, 3, "", ""},
-        CheckCase{"OpenRightAccepts", {Start, Right, Check}, 1, 0, 0, 0, "0", "Ответ принят"},
-        CheckCase{"OpenWrongCounts", {Start, Wrong, Check}, 1, 0, 1, 0, "1", "Ответ принят"},
-        CheckCase{"WarnedWrongCountsOnce",
-                  {Start, Check, Check, Wrong, Check},
-                  1,
-                  0,
-                  1,
-                  2,
-                  "1",
-                  "Ответ принят"},
-        CheckCase{
-            "WarnedRightAccepts", {Start, Check, Right, Check}, 1, 0, 0, 1, "0", "Ответ принят"},
-        CheckCase{"AcceptedCheckAgain",
-                  {Start, Wrong, Check, Check, Check},
-                  1,
-                  0,
-                  1,
-                  0,
-                  "1",
-                  "Ответ принят"},
-        CheckCase{"AcceptedThenRight",
-                  {Start, Wrong, Check, Right, Check},
-                  1,
-                  0,
-                  1,
-                  0,
-                  "1",
-                  "Ответ принят"},
-        CheckCase{"AcceptedThenWrong",
-                  {Start, Right, Check, Wrong, Check},
-                  1,
-                  0,
-                  0,
-                  0,
-                  "0",
-                  "Ответ принят"},
-        CheckCase{"AcceptedThenNone",
-                  {Start, Right, Check, None, Check},
-                  1,
-                  0,
-                  0,
-                  0,
-                  "0",
-                  "Ответ принят"}),
+        //        name                     steps                                CheckCount Pending Errors Warnings Label4 Label7
+        CheckCase{"BeforeStartNothing",    {Check, Check},                      0, 0, 0, 0, "",  ""},
+        CheckCase{"OpenNoneWarns",         {Start, Check},                      1, 1, 0, 1, "",  ""},
+        CheckCase{"WarnedNoneWarnsAgain",  {Start, Check, Check, Check},        1, 3, 0, 3, "",  ""},
+        CheckCase{"OpenRightAccepts",      {Start, Right, Check},               1, 0, 0, 0, "0", "Ответ принят"},
+        CheckCase{"OpenWrongCounts",       {Start, Wrong, Check},               1, 0, 1, 0, "1", "Ответ принят"},
+        CheckCase{"WarnedWrongCountsOnce", {Start, Check, Check, Wrong, Check}, 1, 0, 1, 2, "1", "Ответ принят"},
+        CheckCase{"WarnedRightAccepts",    {Start, Check, Right, Check},        1, 0, 0, 1, "0", "Ответ принят"},
+        CheckCase{"AcceptedCheckAgain",    {Start, Wrong, Check, Check, Check}, 1, 0, 1, 0, "1", "Ответ принят"},
+        CheckCase{"AcceptedThenRight",     {Start, Wrong, Check, Right, Check}, 1, 0, 1, 0, "1", "Ответ принят"},
+        CheckCase{"AcceptedThenWrong",     {Start, Right, Check, Wrong, Check}, 1, 0, 0, 0, "0", "Ответ принят"},
+        CheckCase{"AcceptedThenNone",      {Start, Right, Check, None, Check},  1, 0, 0, 0, "0", "Ответ принят"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(QuizFixture, CheckCountsAWarningOnlyOnceItIsDismissed) {
     quiz_.Start();
