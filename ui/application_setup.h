@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The font family the window is designed in, and the families that stand in for it.
+// The font family the window is designed in; setUpApplication() picks a stand-in where it is
+// not installed.
 inline constexpr const char* kDesignFontFamily = "MS Sans Serif";
 
 // Sets what the whole program shares: the widget style, the stand-in for the design font, the

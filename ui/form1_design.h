@@ -96,10 +96,6 @@ inline constexpr std::array<ControlDesign, quiz::kControlCount> kForm1Design{{
     // clang-format on
 }};
 
-}  // namespace ui
-
-namespace ui {
-
 // The design of one control.
 constexpr const ControlDesign& designOf(quiz::Control control) {
     for (const ControlDesign& design : kForm1Design) {
