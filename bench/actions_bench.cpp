@@ -62,27 +62,22 @@ double secondsOf(Action action) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Check(benchmark::State& state) {
+// One position of a running test — choose, Check, Next — with only the click on `timed` and its
+// repaint counted.
+void BM_Action(benchmark::State& state, Control timed) {
     RunningTest test;
     for (auto _ : state) {
         if (test.position() >= quiz::kQuestionCount) {
             test.restart();
         }
         test.chooseAnswer();
-        state.SetIterationTime(secondsOf([&] { test.click(Control::Command2); }));
-        test.click(Control::Command4);
-    }
-}
-
-void BM_Next(benchmark::State& state) {
-    RunningTest test;
-    for (auto _ : state) {
-        if (test.position() >= quiz::kQuestionCount) {
-            test.restart();
+        for (const Control button : {Control::Command2, Control::Command4}) {
+            if (button == timed) {
+                state.SetIterationTime(secondsOf([&] { test.click(button); }));
+            } else {
+                test.click(button);
+            }
         }
-        test.chooseAnswer();
-        test.click(Control::Command2);
-        state.SetIterationTime(secondsOf([&] { test.click(Control::Command4); }));
     }
 }
 
@@ -100,12 +95,12 @@ void BM_WholeRun(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Check)
+BENCHMARK_CAPTURE(BM_Action, Check, Control::Command2)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Next)
+BENCHMARK_CAPTURE(BM_Action, Next, Control::Command4)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)

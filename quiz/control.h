@@ -35,6 +35,10 @@ inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::I
 inline constexpr std::array<Control, 4> kOptions{Control::Option1, Control::Option2,
                                                  Control::Option3, Control::Option4};
 
+constexpr bool isCommand(Control control) {
+    return control >= Control::Command1 && control <= Control::Command4;
+}
+
 constexpr bool isOption(Control control) {
     return control >= Control::Option1 && control <= Control::Option4;
 }

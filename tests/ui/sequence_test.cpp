@@ -273,8 +273,7 @@ void Sequence::perform(Input input) {
     if (input == Input::Space) {
         if (quiz::isOption(focused)) {
             model_.selected = focused;
-        } else if (buttonOf(
-                       Input(int(Input::ClickCommand1) + int(focused) - int(Control::Command1)))) {
+        } else if (quiz::isCommand(focused)) {
             model_.press(focused, key);
         }
     } else if (quiz::isOption(focused) && input >= Input::Up && input <= Input::Right) {
