@@ -17,6 +17,7 @@
 #include "taskbar.h"
 #include "texts.h"
 #include "twips.h"
+#include "window_keeper.h"
 
 namespace ui {
 namespace {
@@ -90,6 +91,7 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     connectActions();
     control(Control::Command1)->setFocus();
     keepOffTaskbar(*this);
+    new WindowKeeper(*this, WindowKeeper::Placement::Designed);
 }
 
 QWidget* Form1::control(Control control) const {
@@ -240,7 +242,18 @@ void Form1::ShowMessage(std::string_view text) {
     QMessageBox box(QMessageBox::Question, fromUtf8(quiz::kMessageTitle), fromUtf8(text),
                     QMessageBox::Ok, this);
     box.setWindowModality(Qt::WindowModal);
+    new WindowKeeper(box, WindowKeeper::Placement::LeftToToolkit);
     box.exec();
+}
+
+void Form1::bringToFront() {
+    showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != this) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 void Form1::EndProgram() {

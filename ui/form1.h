@@ -28,6 +28,9 @@ public:
     void ShowMessage(std::string_view text) override;
     void EndProgram() override;
 
+    // Shows the window in front of the others with the keyboard, or the message open over it.
+    void bringToFront();
+
 signals:
     // The window was closed, by its close box or by the Exit action: the program ends.
     void programEnded();

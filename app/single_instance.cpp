@@ -1,0 +1,44 @@
+#include "single_instance.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+
+namespace {
+
+const QString kServiceName = QStringLiteral("org.vedoznay.Vedoznay");
+const QString kObjectPath = QStringLiteral("/org/vedoznay/Vedoznay");
+constexpr int kAnswerTimeoutMs = 5000;
+
+}  // namespace
+
+SingleInstance::Start SingleInstance::start() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return Start::First;
+    }
+    // The object is there before the name, so a copy that finds the name finds the object.
+    bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    // A copy that is just ending still holds the name for a moment: then try again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (bus.registerService(kServiceName)) {
+            return Start::First;
+        }
+        const QDBusMessage reply =
+            bus.call(QDBusMessage::createMethodCall(kServiceName, kObjectPath, kServiceName,
+                                                    QStringLiteral("Activate")),
+                     QDBus::Block, kAnswerTimeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            return Start::HandedOver;
+        }
+        // The name was let go between the two calls: the copy that held it has ended.
+        if (QDBusError(reply).type() != QDBusError::ServiceUnknown) {
+            return Start::RunningSilent;
+        }
+    }
+    return Start::RunningSilent;
+}
+
+void SingleInstance::Activate() {
+    emit activationRequested();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace ui {
+
+// Where a window's frame goes so that it lies wholly in a screen's available area: where it is,
+// if it fits there; else moved along each axis the least distance that brings it in. A frame
+// larger than the area keeps to the area's top or left edge, so its title bar and its top-left
+// controls stay reachable.
+[[nodiscard]] QPoint fittedFramePlace(const QRect& frame, const QRect& available);
+
+}  // namespace ui

@@ -1,0 +1,111 @@
+#include "window_keeper.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include "screen_fit.h"
+
+namespace ui {
+namespace {
+
+constexpr Qt::WindowStates kUndesignedStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+// A window manager reports a new size and the state that caused it one after the other;
+// undoing the size before the state is known would make it take that size as the normal one.
+constexpr int kSettleMs = 100;
+
+}  // namespace
+
+WindowKeeper::WindowKeeper(QWidget& window, Placement placement)
+    : QObject(&window), window_(window), placement_(placement) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &WindowKeeper::restoreDesign);
+    window_.installEventFilter(this);
+    if (placement_ == Placement::Designed) {
+        // The native window exists already where the window was made to keep off the taskbar;
+        // its first exposure tells when the window manager has framed it.
+        window_.winId();
+        window_.windowHandle()->installEventFilter(this);
+        connect(window_.windowHandle(), &QWindow::screenChanged, this, &WindowKeeper::followScreen);
+        followScreen(window_.windowHandle()->screen());
+    }
+}
+
+bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowStateChange:
+        case QEvent::Resize:
+            if (watched == &window_) {
+                settle_.start();
+            }
+            break;
+        case QEvent::Show:
+            // Before the window is mapped: its frame is not known yet, but its inner area fits.
+            if (watched == &window_ && placement_ == Placement::Designed) {
+                fitOnScreen();
+            }
+            break;
+        case QEvent::Expose:
+            // Now framed: fit the frame too, once. Later moves are the pupil's own.
+            if (watched != &window_ && !exposed_ && window_.windowHandle()->isExposed()) {
+                exposed_ = true;
+                fitOnScreen();
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowKeeper::restoreDesign() {
+    if ((window_.windowState() & kUndesignedStates) != 0) {
+        const bool wasMinimised = window_.isMinimized();
+        // The window manager brings back the size and place the window had.
+        window_.setWindowState(window_.windowState() & ~kUndesignedStates);
+        if (wasMinimised) {
+            window_.raise();
+            window_.activateWindow();
+        }
+    } else if (window_.minimumSize() == window_.maximumSize() &&
+               window_.size() != window_.minimumSize()) {
+        window_.resize(window_.minimumSize());
+    }
+}
+
+void WindowKeeper::fitOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = window_.frameGeometry();
+    QRect available = screen->availableGeometry();
+    // At a fractional scale the toolkit rounds the window's place and size to device pixels,
+    // which can take it one past the area's edge; a logical pixel to spare prevents that.
+    const qreal ratio = window_.devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        available.adjust(0, 0, -1, -1);
+    }
+    const QPoint place = fittedFramePlace(frame, available);
+    if (place != frame.topLeft()) {
+        window_.move(place);
+    }
+}
+
+void WindowKeeper::followScreen(QScreen* screen) {
+    // A panel that appears or grows, or a smaller screen, can leave the window partly hidden.
+    for (QScreen* other : QGuiApplication::screens()) {
+        disconnect(other, &QScreen::availableGeometryChanged, this, nullptr);
+    }
+    if (screen != nullptr) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::fitOnScreen);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QScreen;
+class QWidget;
+
+namespace ui {
+
+// Keeps a top-level window as it was designed, whatever a window manager or another program
+// asks of it: never minimised, maximised or full screen, and at its size where that is fixed.
+// Some window managers offer a minimise button all the same; a window without a taskbar button
+// that stayed minimised could not be found again, so it comes straight back. A window with a
+// place of its own is also kept wholly on the screen.
+class WindowKeeper : public QObject {
+    Q_OBJECT
+public:
+    enum class Placement { Designed, LeftToToolkit };
+
+    WindowKeeper(QWidget& window, Placement placement);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Undoes what the window was put through, once the window manager's reports of it have
+    // all come in.
+    void restoreDesign();
+    // Moves the window the least distance that brings its frame wholly into the screen's
+    // available area; a window that is wholly there stays where it is.
+    void fitOnScreen();
+    void followScreen(QScreen* screen);
+
+    QWidget& window_;
+    Placement placement_;
+    QTimer settle_;
+    bool exposed_ = false;
+};
+
+}  // namespace ui
