@@ -6,16 +6,21 @@
 #include <QStyleFactory>
 #include <cmath>
 
+#include "form1.h"
 #include "picture_control.h"
 #include "pictures.h"
 
 namespace ui {
 namespace {
 
-// Screen readers learn that the pictures are pictures, not empty panes.
-QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
+// Screen readers learn that the pictures are pictures, not empty panes, and that the window is
+// a dialog window, not a filler inside one.
+QAccessibleInterface* accessibleRole(const QString& className, QObject* object) {
     if (className == QLatin1String(PictureControl::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (className == QLatin1String(Form1::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }
     return nullptr;
 }
@@ -40,7 +45,7 @@ void setUpApplication() {
         }
     }
     QApplication::setWindowIcon(pictures::windowIcon());
-    QAccessible::installFactory(accessiblePicture);
+    QAccessible::installFactory(accessibleRole);
 }
 
 QFont designFont(double points, bool bold) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "application_setup.h"
 #include "command_button.h"
 #include "frame_box.h"
+#include "message_box.h"
 #include "option_button.h"
 #include "picture_control.h"
 #include "pictures.h"
@@ -148,6 +149,7 @@ void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
     }
     widget.setFocusPolicy(focusPolicyOf(design));
     SetCaption(design.Control, design.Text);
+    shown_[quiz::indexOf(design.Control)] = design.ShownAtOpen;
     widget.setVisible(design.ShownAtOpen);
 }
 
@@ -204,7 +206,8 @@ void Form1::updateAccessibleName(Control control, const QString& caption) {
 }
 
 void Form1::SetVisible(Control control, bool visible) {
-    this->control(control)->setVisible(visible);
+    shown_[quiz::indexOf(control)] = visible;
+    updateVisibility(control);
 }
 
 bool Form1::Value(Control option) const {
@@ -227,23 +230,39 @@ void Form1::SetBackColor(Control control, quiz::Rgb colour) {
 
 void Form1::Move(Control control, quiz::TwipPoint place) {
     this->control(control)->move(toPixels(place));
-    updateReachability(control);
+    updateVisibility(control);
+    if (quiz::isOption(control)) {
+        restackOptionsInScreenOrder();
+    }
 }
 
-void Form1::updateReachability(Control control) {
+void Form1::updateVisibility(Control control) {
     QWidget* widget = this->control(control);
+    // Out of its container's view, a control is hidden as well: it takes no click, no focus
+    // and no key, and a screen reader does not announce it.
     const bool inView = widget->parentWidget()->rect().intersects(widget->geometry());
-    // Disabling first hands the focus on to the next control if this one had it.
-    widget->setEnabled(inView);
-    widget->setFocusPolicy(inView ? focusPolicyOf(designOf(control)) : Qt::NoFocus);
+    widget->setVisible(shown_[quiz::indexOf(control)] && inView);
+}
+
+void Form1::restackOptionsInScreenOrder() {
+    // A screen reader reads the options in their stacking order. Spread over the slots they no
+    // longer overlap, so stacking them from the top slot down changes nothing on screen and
+    // lets them be heard in the order they are seen. Where they still share a place, as
+    // designed at open, the design's order stays.
+    std::array<QWidget*, quiz::kOptions.size()> options{};
+    std::ranges::transform(quiz::kOptions, options.begin(),
+                           [this](Control option) { return control(option); });
+    std::ranges::stable_sort(options, {}, [](const QWidget* option) { return option->y(); });
+    if (options.front()->y() == options.back()->y()) {
+        return;
+    }
+    for (QWidget* option : options) {
+        option->raise();
+    }
 }
 
 void Form1::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::Question, fromUtf8(quiz::kMessageTitle), fromUtf8(text),
-                    QMessageBox::Ok, this);
-    box.setWindowModality(Qt::WindowModal);
-    new WindowKeeper(box, WindowKeeper::Placement::LeftToToolkit);
-    box.exec();
+    showMessage(*this, fromUtf8(quiz::kMessageTitle), fromUtf8(text));
 }
 
 void Form1::bringToFront() {
@@ -258,6 +277,17 @@ void Form1::bringToFront() {
 
 void Form1::EndProgram() {
     close();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    // A click on the window while a message is open gives the window the keyboard under some
+    // window managers, where its keys would go nowhere; the message keeps the keyboard.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != this) {
+            QTimer::singleShot(0, box, [box] { box->activateWindow(); });
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

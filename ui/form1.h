@@ -36,6 +36,7 @@ signals:
     void programEnded();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -44,10 +45,13 @@ private:
     void chainFocusOrder();
     void connectActions();
     void updateAccessibleName(quiz::Control control, const QString& caption);
-    // A control moved out of its container's view can no longer be clicked or focused.
-    void updateReachability(quiz::Control control);
+    // Shows a control that is set visible and lies in its container's view.
+    void updateVisibility(quiz::Control control);
+    void restackOptionsInScreenOrder();
 
     std::array<QWidget*, quiz::kControlCount> controls_{};
+    // Whether each control is set visible, in view or not.
+    std::array<bool, quiz::kControlCount> shown_{};
     quiz::Quiz quiz_;
 };
 

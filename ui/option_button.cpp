@@ -1,9 +1,27 @@
 #include "option_button.h"
 
-#include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 
 namespace ui {
+namespace {
+
+// The options beside this one that the pupil can choose, from the top of the screen down.
+std::vector<OptionButton*> optionsInScreenOrder(const QWidget& container) {
+    std::vector<OptionButton*> options;
+    for (auto* option : container.findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option->isVisible() && option->isEnabled()) {
+            options.push_back(option);
+        }
+    }
+    std::ranges::stable_sort(options, [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return options;
+}
+
+}  // namespace
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     // Buttons fill from the Button role by default; the options are coloured like the window.
@@ -19,21 +37,33 @@ void OptionButton::clear() {
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* event) {
-    QRadioButton::keyPressEvent(event);
+    int step = 0;
     switch (event->key()) {
         case Qt::Key_Up:
-        case Qt::Key_Down:
         case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
         case Qt::Key_Right:
-            // Qt moves the focus to the neighbour but selects it only when this option was
-            // selected; select it in either case.
-            if (auto* neighbour = qobject_cast<OptionButton*>(QApplication::focusWidget());
-                neighbour != nullptr && neighbour != this && !neighbour->isChecked()) {
-                neighbour->click();
-            }
+            step = 1;
             break;
         default:
-            break;
+            QRadioButton::keyPressEvent(event);
+            return;
+    }
+    const std::vector<OptionButton*> options = optionsInScreenOrder(*parentWidget());
+    const auto here = std::ranges::find(options, this);
+    if (here == options.end()) {
+        return;
+    }
+    // Past the last option the selection goes round to the first, and back, as in the native
+    // radio groups of Windows and GTK.
+    const auto count = static_cast<std::ptrdiff_t>(options.size());
+    const std::ptrdiff_t index = ((here - options.begin()) + step + count) % count;
+    OptionButton* next = options[static_cast<std::size_t>(index)];
+    next->setFocus(Qt::TabFocusReason);
+    if (!next->isChecked()) {
+        next->click();
     }
 }
 

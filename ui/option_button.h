@@ -4,9 +4,10 @@
 
 namespace ui {
 
-// An answer option. Its background is filled from the palette's Window colour. The arrow keys
-// move the selection to the neighbouring option on the screen, whether or not one was selected
-// before, so the answer can be chosen from the keyboard alone.
+// An answer option. Its background is filled from the palette's Window colour. Up and Left move
+// the selection to the option above on the screen, Down and Right to the one below, going round
+// at the ends, whether or not one was selected before, so the answer can be chosen from the
+// keyboard alone.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:

@@ -29,6 +29,60 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { ui::setUpApplication(); }
 
+    void theWindowIsADialog() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        QCOMPARE(roleOf(&form), QAccessible::Dialog);
+        QCOMPARE(nameOf(&form), QStringLiteral("Ведознай"));
+    }
+
+    void answersAreReadInTheirScreenOrder_data() {
+        QTest::addColumn<double>("layoutDraw");
+        for (const double draw : {0.1, 0.3, 0.6, 0.9}) {
+            QTest::addRow("layout draw %.1f", draw) << draw;
+        }
+    }
+
+    void answersAreReadInTheirScreenOrder() {
+        QFETCH(double, layoutDraw);
+        testing_support::ScriptedRandom random = testing_support::OrderedRun(layoutDraw);
+        ui::Form1 form(random);
+        form.show();
+        static_cast<QAbstractButton*>(form.control(Control::Command1))->click();
+        QAccessibleInterface* frame =
+            QAccessible::queryAccessibleInterface(form.control(Control::Frame1));
+        QCOMPARE(frame->childCount(), 4);
+        int lastTop = -1;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            const int top = frame->child(i)->rect().top();
+            QVERIFY2(top > lastTop, qPrintable(frame->child(i)->text(QAccessible::Name)));
+            lastTop = top;
+        }
+    }
+
+    void controlsOutOfViewAreNotAnnounced() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        const auto showing = [&](Control control) {
+            return !QAccessible::queryAccessibleInterface(form.control(control))->state().invisible;
+        };
+        QVERIFY(showing(Control::Picture1));
+        QVERIFY(!showing(Control::Command4));
+        static_cast<QAbstractButton*>(form.control(Control::Command1))->click();
+        QVERIFY(!showing(Control::Picture1));
+        QVERIFY(showing(Control::Command4));
+        QVERIFY(showing(Control::Option1));
+        // Moved back into view, it is announced again.
+        form.Move(Control::Picture1, {240, 960});
+        QVERIFY(showing(Control::Picture1));
+        form.Move(Control::Command4, quiz::ParkedPosition);
+        QVERIFY(!showing(Control::Command4));
+        form.Move(Control::Command4, {2880, 4920});
+        QVERIFY(showing(Control::Command4));
+    }
+
     void everyControlHasANameAtOpenAndDuringTheTest() {
         testing_support::ScriptedRandom random = testing_support::OrderedRun();
         ui::Form1 form(random);

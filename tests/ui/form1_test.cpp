@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "message_box_closer.h"
 #include "scripted_random.h"
+#include "window_driver.h"
 
 using quiz::Control;
 using testing_support::ScriptedRandom;
@@ -49,6 +50,8 @@ private slots:
     void wholeTextsAreNotClipped();
     void startInTheWindow_data();
     void startInTheWindow();
+    void arrowKeysFollowTheScreen_data();
+    void arrowKeysFollowTheScreen();
     void messageBox();
 
 private:
@@ -357,10 +360,19 @@ void Form1Test::startInTheWindow() {
     QWidget* picture = widget(Control::Picture1);
     QCOMPARE(picture->pos(), QPoint(933, 666));
     QVERIFY(!form_->rect().intersects(picture->geometry()));
-    QVERIFY(!picture->isEnabled());
-    QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!picture->isVisible());
 
     const QList<int> slotTops{24, 60, 100, 140};
+    // Stacked, and so read by a screen reader, from the top slot down.
+    QStringList stacked;
+    for (const QObject* child : widget(Control::Frame1)->children()) {
+        stacked << child->objectName();
+    }
+    QStringList shown;
+    for (const Control option : bySlot) {
+        shown << qNameOf(option);
+    }
+    QCOMPARE(stacked, shown);
     for (int slot = 0; slot < 4; ++slot) {
         auto* option = static_cast<QRadioButton*>(widget(bySlot[slot]));
         QVERIFY(option->isVisible());
@@ -377,6 +389,63 @@ void Form1Test::startInTheWindow() {
     QCOMPARE(static_cast<QLabel*>(widget(Control::Label6))->text(), QStringLiteral("1"));
     QCOMPARE(static_cast<QLabel*>(widget(Control::Label8))->text(), QStringLiteral("из 14"));
     QCOMPARE(form_->childAt(100, 100), widget(Control::Label1));
+}
+
+void Form1Test::arrowKeysFollowTheScreen_data() {
+    QTest::addColumn<double>("layoutDraw");
+    QTest::addColumn<QList<Control>>("bySlot");  // top slot first
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("step");  // slots moved down the screen
+    const QList<std::pair<double, QList<Control>>> layouts{
+        {0.1, {Control::Option4, Control::Option1, Control::Option2, Control::Option3}},
+        {0.3, {Control::Option3, Control::Option2, Control::Option4, Control::Option1}},
+        {0.6, {Control::Option2, Control::Option3, Control::Option1, Control::Option4}},
+        {0.9, {Control::Option1, Control::Option4, Control::Option3, Control::Option2}},
+    };
+    const QList<std::tuple<const char*, Qt::Key, int>> keys{{"Up", Qt::Key_Up, -1},
+                                                            {"Left", Qt::Key_Left, -1},
+                                                            {"Down", Qt::Key_Down, 1},
+                                                            {"Right", Qt::Key_Right, 1}};
+    for (int band = 0; band < 4; ++band) {
+        for (const auto& [name, key, step] : keys) {
+            QTest::addRow("band %d, %s", band + 1, name)
+                << layouts[band].first << layouts[band].second << key << step;
+        }
+    }
+}
+
+void Form1Test::arrowKeysFollowTheScreen() {
+    QFETCH(double, layoutDraw);
+    QFETCH(QList<Control>, bySlot);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, step);
+    random_ = testing_support::OrderedRun(layoutDraw);
+    showActive();
+    QTest::mouseClick(widget(Control::Command1), Qt::LeftButton);
+    const auto option = [&](int slot) { return static_cast<QRadioButton*>(widget(bySlot[slot])); };
+    // From each slot, with its option chosen, and from the top one before anything is chosen;
+    // past either end the selection goes round.
+    for (int from = 0; from < 4; ++from) {
+        for (const bool chosen : {true, false}) {
+            if (!chosen && from > 0) {
+                continue;
+            }
+            for (const Control each : quiz::kOptions) {
+                form_->ClearValue(each);
+            }
+            if (chosen) {
+                testing_support::clickOption(*option(from));
+            }
+            option(from)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            const int to = (from + step + 4) % 4;
+            const QString where =
+                QString("from slot %1%2").arg(from).arg(chosen ? "" : ", none chosen");
+            QVERIFY2(QApplication::focusWidget() == option(to), qPrintable(where));
+            QVERIFY2(option(to)->isChecked(), qPrintable(where));
+            QVERIFY2(!option(from)->isChecked(), qPrintable(where));
+        }
+    }
 }
 
 void Form1Test::messageBox() {

@@ -50,16 +50,8 @@ struct Model {
                 return true;
         }
     }
-    [[nodiscard]] bool shown(Control button) const {
-        switch (button) {
-            case Control::Command1:
-                return !started;
-            case Control::Command4:
-                return started;
-            default:
-                return true;
-        }
-    }
+    // On screen: the parked Next button is hidden as well as out of view.
+    [[nodiscard]] bool shown(Control button) const { return reachable(button); }
 
     void press(Control button, Control keyOnScreen) {
         if (!reachable(button)) {
@@ -242,9 +234,9 @@ void Sequence::perform(Input input) {
     const Control key = window_.keyOnScreen();
 
     if (const std::optional<Control> button = buttonOf(input)) {
-        // Only what is on screen can be clicked; the parked Next button is clicked all the same,
-        // to show that it takes no click.
-        if (model_.shown(*button)) {
+        // Only what is on screen can be clicked; the Next button, hidden or parked, is clicked
+        // all the same, to show that it takes no click.
+        if (model_.shown(*button) || *button == Control::Command4) {
             model_.press(*button, key);
             QTest::mouseClick(form_.control(*button), Qt::LeftButton);
         }
