@@ -462,6 +462,9 @@ void Form1Test::messageBox() {
     QCOMPARE(message.buttonCount, 1);
     QVERIFY(message.onlyOk);
     QCOMPARE(message.modality, Qt::WindowModal);
+    // Window managers title it in a larger bold font beside up to four buttons: openbox cut
+    // the title of a box 175 pixels wide, and shows it whole from about 220.
+    QVERIFY2(message.width >= 220, qPrintable(QString::number(message.width)));
     // The action went on once the box was dismissed.
     QCOMPARE(form_->testRun().PendingWarnings, 1);
 }

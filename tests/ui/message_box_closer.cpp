@@ -51,6 +51,7 @@ void MessageBoxCloser::poll() {
     message.buttonCount = static_cast<int>(box->buttons().size());
     message.onlyOk = box->standardButtons() == QMessageBox::Ok;
     message.modality = box->windowModality();
+    message.width = box->width();
     seen_.append(message);
     if (whileOpen) {
         whileOpen(*box);

@@ -18,6 +18,7 @@ struct SeenMessage {
     int buttonCount = 0;
     bool onlyOk = false;
     Qt::WindowModality modality = Qt::NonModal;
+    int width = 0;
 };
 
 // Watches for modal message boxes while an action runs, records each one and dismisses it, the
