@@ -2,36 +2,53 @@
 BUILD := build
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) >/dev/null
+# The make commands' own output stays short: no "Entering directory" lines from nested makes.
+MAKEFLAGS += --no-print-directory
 
 PACKAGE_BUILD := build-package
 SANITIZE_BUILD := build-sanitize
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Debian's hardening: PIE, stack protector, fortified functions, read-only relocations and
+# immediate binding.
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: deps build run test test-sanitize lint bench package clean
+.PHONY: deps configure build run test soak test-sanitize lint bench package clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@$(call CONFIGURE,$(BUILD))
+
+build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target vedoznay
 	$(BUILD)/app/vedoznay
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-exclude soak
+
+# Ten thousand more randomised sequences through the real window, in shards side by side.
+soak: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-regex soak
+	@scripts/soak-summary $(BUILD)
 
 test-sanitize: deps
 	@$(call CONFIGURE,$(SANITIZE_BUILD),-DVEDOZNAY_SANITIZE=ON)
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) \
+		--label-exclude soak
 
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVEDOZNAY_TESTS=OFF >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+		-DVEDOZNAY_TESTS=OFF -DVEDOZNAY_WERROR=OFF \
+		-DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j$(JOBS)
-	cd $(PACKAGE_BUILD) && cpack
+	@cd $(PACKAGE_BUILD) && cpack >/dev/null
 	@ls $(PACKAGE_BUILD)/*.deb
 
 bench: build

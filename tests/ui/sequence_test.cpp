@@ -1,11 +1,12 @@
 // Thousands of random sequences of what a pupil can do to the real window — clicks on the
 // buttons and answers, and the keys Tab, Space, the arrows, Enter and Escape — each step checked
 // against a small reference model of the test and against the invariants that must hold
-// whatever is pressed. A failing sequence prints its seed; SEQUENCE_SEED=n replays just that
-// one, printing every step.
+// whatever is pressed. SEQUENCE_SEEDS=FIRST-LAST says which sequences to run; a failing one
+// prints its seed, and SEQUENCE_SEEDS=n-n replays just that one, printing every step.
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -410,28 +411,48 @@ private slots:
     void initTestCase() { ui::setUpApplication(); }
 
     void randomSequencesHold() {
-        constexpr int kSequences = 2000;
         constexpr int kSteps = 400;
-        const QByteArray replay = qgetenv("SEQUENCE_SEED");
+        const Seeds seeds = seedsToRun();
+        QVERIFY2(seeds.first >= 1 && seeds.last >= seeds.first,
+                 "SEQUENCE_SEEDS is FIRST-LAST, from 1 up");
+        const bool replay = seeds.first == seeds.last;
         int reachedTheNotice = 0;
-        const std::uint32_t first = replay.isEmpty() ? 1 : replay.toUInt();
-        const std::uint32_t last = replay.isEmpty() ? kSequences : first;
-        for (std::uint32_t seed = first; seed <= last; ++seed) {
-            Sequence sequence(seed, !replay.isEmpty());
+        for (std::uint32_t seed = seeds.first; seed <= seeds.last; ++seed) {
+            Sequence sequence(seed, replay);
             const Outcome outcome = sequence.run(kSteps);
             if (!outcome.failure.isEmpty()) {
-                QFAIL(qPrintable(QString("seed %1, %2 (replay with SEQUENCE_SEED=%1)")
+                QFAIL(qPrintable(QString("seed %1, %2 (replay with SEQUENCE_SEEDS=%1-%1)")
                                      .arg(seed)
                                      .arg(outcome.failure)));
             }
             reachedTheNotice += outcome.reachedTheNotice ? 1 : 0;
         }
+        const auto count = static_cast<int>(seeds.last - seeds.first + 1);
+        // Past QtTest's cap on messages, so that a summary of the shards can always find it.
+        std::printf("ran %d sequences, seeds %u-%u; %d reached the teacher notice\n", count,
+                    seeds.first, seeds.last, reachedTheNotice);
+        std::fflush(stdout);
         // The sequences must get to the end of the test often enough to try it there.
-        if (replay.isEmpty()) {
-            qInfo("%d of %d sequences reached the teacher notice", reachedTheNotice, kSequences);
-            QVERIFY2(reachedTheNotice >= kSequences / 20,
-                     qPrintable(QString::number(reachedTheNotice)));
+        if (!replay) {
+            QVERIFY2(reachedTheNotice >= count / 20, qPrintable(QString::number(reachedTheNotice)));
         }
+    }
+
+private:
+    struct Seeds {
+        std::uint32_t first = 1;
+        std::uint32_t last = 200;
+    };
+
+    // SEQUENCE_SEEDS=FIRST-LAST picks the sequences, one shard of a larger run; a single seed
+    // replays one sequence, printing every step.
+    static Seeds seedsToRun() {
+        const QByteArray range = qgetenv("SEQUENCE_SEEDS");
+        if (range.isEmpty()) {
+            return {};
+        }
+        const QList<QByteArray> ends = range.split('-');
+        return {ends.front().toUInt(), ends.back().toUInt()};
     }
 };
 
