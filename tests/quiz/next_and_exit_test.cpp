@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "quiz_fixture.h"
 
 namespace {
@@ -15,6 +17,20 @@ const std::string kShowTeacher = "Покажите результат учите
 // and then given a selection that was not checked.
 enum class Unaccepted { Open, Warned };
 enum class Action { Next, Exit };
+
+const char* NameOf(Unaccepted state) {
+    return state == Unaccepted::Open ? "Open" : "Warned";
+}
+const char* NameOf(Action action) {
+    return action == Action::Next ? "Next" : "Exit";
+}
+// How the test framework prints a case's parameters.
+void PrintTo(Unaccepted state, std::ostream* out) {
+    *out << NameOf(state);
+}
+void PrintTo(Action action, std::ostream* out) {
+    *out << NameOf(action);
+}
 
 class Guard : public QuizFixture,
               public testing::WithParamInterface<std::tuple<Unaccepted, Action>> {};
@@ -51,10 +67,8 @@ INSTANTIATE_TEST_SUITE_P(OpenOrWarned, Guard,
                          testing::Combine(testing::Values(Unaccepted::Open, Unaccepted::Warned),
                                           testing::Values(Action::Next, Action::Exit)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Unaccepted::Open
-                                                    ? "Open"
-                                                    : "Warned") +
-                                    (std::get<1>(info.param) == Action::Next ? "Next" : "Exit");
+                             return std::string(NameOf(std::get<0>(info.param))) +
+                                    NameOf(std::get<1>(info.param));
                          });
 
 TEST_F(QuizFixture, NextShowsTheFollowingQuestionUnselected) {
