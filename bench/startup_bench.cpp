@@ -1,95 +1,130 @@
-// Start-up benchmark: runs the quiz probe and the baseline probe as whole processes, in turns,
-// and compares their median wall time and peak resident memory.
-// Usage: startup-bench PROBE [RUNS]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Start-up benchmark: runs the quiz probe, the floor probe and the bare-widget baseline as whole
+// processes, each round all three in a new order, and compares the quiz with the other two
+// round by round: the time until the window is mapped and until its first frame is on the
+// display, peak resident memory, and context switches, which give away helper threads.
+// Usage: startup-bench PROBE [ROUNDS]
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "paired_ratios.h"
+#include "probe_run.h"
+
 namespace {
 
-struct Sample {
-    double milliseconds = 0;
-    long peakKiB = 0;
-};
+using bench::ProbeRun;
 
-bool runOnce(const char* probe, const char* variant, Sample& sample) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        // The probes' own chatter would only interleave with the report.
-        freopen("/dev/null", "w", stderr);
-        execl(probe, probe, variant, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return false;
-    }
-    sample.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    sample.peakKiB = usage.ru_maxrss;
-    return true;
-}
+enum Variant { kQuiz, kFloor, kBaseline, kVariantCount };
+constexpr std::array<const char*, kVariantCount> kVariantNames{"quiz", "floor", "baseline"};
 
-template <typename T>
-T median(std::vector<T> values) {
+// The goals, against the floor.
+constexpr double kFrameGoalOnX11 = 1.10;
+constexpr double kFrameGoalOffscreen = 1.15;
+constexpr double kExtraMiBGoal = 3.0;
+// Qt's raster engine starts a pool of threads for large fills, which shows as dozens of
+// context switches; a few more than the floor's are the display's and the scheduler's.
+constexpr double kExtraSwitchesGuard = 10;
+
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Column {
+    std::vector<double> mapMs, frameMs, peakMiB, switches;
+};
+
+std::vector<double> ratios(const std::vector<double>& numerators,
+                           const std::vector<double>& denominators) {
+    std::vector<double> result;
+    for (std::size_t i = 0; i < numerators.size(); ++i) {
+        result.push_back(numerators[i] / denominators[i]);
+    }
+    return result;
+}
+
+void printRatio(const char* what, const std::vector<double>& ratios) {
+    const bench::RatioSummary summary = bench::summariseRatios(ratios);
+    std::printf("  %-28s %6.3f x  (95 %% interval %.3f-%.3f)\n", what, summary.geometricMean,
+                summary.low, summary.high);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup-bench PROBE [RUNS]\n");
+        std::fprintf(stderr, "usage: startup-bench PROBE [ROUNDS]\n");
         return 2;
     }
     const char* probe = argv[1];
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 40;
-    std::vector<double> quizTimes;
-    std::vector<double> baseTimes;
-    std::vector<long> quizPeaks;
-    std::vector<long> basePeaks;
-    // One of each first, untimed, so that both start from warm caches.
-    Sample sample;
-    if (!runOnce(probe, "quiz", sample) || !runOnce(probe, "baseline", sample)) {
-        std::fprintf(stderr, "startup-bench: a probe failed to run\n");
-        return 1;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 80;
+    if (rounds < 2) {
+        std::fprintf(stderr, "startup-bench: needs at least two rounds\n");
+        return 2;
     }
-    for (int run = 0; run < runs; ++run) {
-        for (const bool quiz : {run % 2 == 0, run % 2 != 0}) {
-            if (!runOnce(probe, quiz ? "quiz" : "baseline", sample)) {
-                std::fprintf(stderr, "startup-bench: a probe failed to run\n");
-                return 1;
-            }
-            (quiz ? quizTimes : baseTimes).push_back(sample.milliseconds);
-            (quiz ? quizPeaks : basePeaks).push_back(sample.peakKiB);
+    // One of each first, unrecorded, so that all start from warm caches.
+    for (const char* name : kVariantNames) {
+        if (!bench::runProbe(probe, name)) {
+            std::fprintf(stderr, "startup-bench: the %s probe failed to run\n", name);
+            return 1;
         }
     }
-    const double quizTime = median(quizTimes);
-    const double baseTime = median(baseTimes);
-    const long quizPeak = median(quizPeaks);
-    const long basePeak = median(basePeaks);
-    const double ratio = quizTime / baseTime;
-    const double extraMiB = static_cast<double>(quizPeak - basePeak) / 1024.0;
+    std::array<Column, kVariantCount> columns;
+    std::array<int, kVariantCount> order{kQuiz, kFloor, kBaseline};
+    for (int round = 0; round < rounds; ++round) {
+        for (const int variant : order) {
+            const std::optional<ProbeRun> run = bench::runProbe(probe, kVariantNames[variant]);
+            if (!run) {
+                std::fprintf(stderr, "startup-bench: the %s probe failed to run\n",
+                             kVariantNames[variant]);
+                return 1;
+            }
+            Column& column = columns[variant];
+            column.mapMs.push_back(run->mapMs);
+            column.frameMs.push_back(run->frameMs);
+            column.peakMiB.push_back(run->peakMiB);
+            column.switches.push_back(static_cast<double>(run->contextSwitches));
+        }
+        // Every order in turn, so that each probe goes first as often as the others.
+        std::next_permutation(order.begin(), order.end());
+    }
+
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("start-up on %s, median of %d runs each:\n", platform != nullptr ? platform : "xcb",
-                runs);
-    std::printf("  baseline  %7.1f ms  %7.1f MiB peak\n", baseTime,
-                static_cast<double>(basePeak) / 1024.0);
-    std::printf("  quiz      %7.1f ms  %7.1f MiB peak\n", quizTime,
-                static_cast<double>(quizPeak) / 1024.0);
-    std::printf("  ratio     %7.3f x (goal <= 1.10)   extra %+.2f MiB (goal <= 3)   %s\n", ratio,
-                extraMiB, ratio <= 1.10 && extraMiB <= 3.0 ? "met" : "NOT MET");
+    const bool offscreen = platform != nullptr && std::strcmp(platform, "offscreen") == 0;
+    std::printf("start-up on %s, %d rounds, medians:\n", offscreen ? "offscreen" : "X11", rounds);
+    std::printf("  %-9s %9s %13s %11s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
+                "context switches");
+    for (const int variant : {kBaseline, kFloor, kQuiz}) {
+        const Column& column = columns[variant];
+        std::printf("  %-9s %9.1f %13.1f %11.1f %18.0f\n", kVariantNames[variant],
+                    median(column.mapMs), median(column.frameMs), median(column.peakMiB),
+                    median(column.switches));
+    }
+    const Column& quiz = columns[kQuiz];
+    const Column& floorColumn = columns[kFloor];
+    const Column& baseline = columns[kBaseline];
+    std::printf("geometric means of the rounds' ratios:\n");
+    const std::vector<double> frameRatios = ratios(quiz.frameMs, floorColumn.frameMs);
+    printRatio("first frame, quiz / floor", frameRatios);
+    printRatio("map, quiz / floor", ratios(quiz.mapMs, floorColumn.mapMs));
+    printRatio("first frame, quiz / baseline", ratios(quiz.frameMs, baseline.frameMs));
+    printRatio("first frame, floor / baseline", ratios(floorColumn.frameMs, baseline.frameMs));
+
+    const double frameGoal = offscreen ? kFrameGoalOffscreen : kFrameGoalOnX11;
+    const double frameRatio = bench::summariseRatios(frameRatios).geometricMean;
+    const double extraMiB = median(quiz.peakMiB) - median(floorColumn.peakMiB);
+    const double extraSwitches = median(quiz.switches) - median(floorColumn.switches);
+    std::printf("against the floor:\n");
+    std::printf("  first frame %.3f x  (goal <= %.2f)  %s\n", frameRatio, frameGoal,
+                frameRatio <= frameGoal ? "met" : "NOT MET");
+    std::printf("  peak memory %+.2f MiB  (goal <= %.0f)  %s\n", extraMiB, kExtraMiBGoal,
+                extraMiB <= kExtraMiBGoal ? "met" : "NOT MET");
+    std::printf("  context switches %+.0f  (guard <= %.0f)  %s\n", extraSwitches,
+                kExtraSwitchesGuard, extraSwitches <= kExtraSwitchesGuard ? "met" : "NOT MET");
     return 0;
 }

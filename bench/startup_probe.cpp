@@ -1,51 +1,66 @@
-// Start-up probe: starts the toolkit, shows either the real quiz window ("quiz") or a bare
-// widget of the same size ("baseline"), and exits as soon as the window's first frame has been
-// painted. Timed as a whole process by the start-up benchmark.
+// Start-up probe: starts the toolkit, shows one window and exits once the window's first frame
+// is on the display, after printing when the window was mapped and when that frame arrived.
+// Run as a whole process by the start-up benchmark. The windows:
+//   quiz      the real quiz window;
+//   floor     a window of the quiz's size, place and colour showing one line of Cyrillic in
+//             the stand-in font: the least any window with the quiz's text could cost;
+//   baseline  a bare QWidget of the same size and place.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "application_setup.h"
 #include "clock_seeded_random.h"
+#include "first_frame_watch.h"
 #include "form1.h"
 
 namespace {
 
-// Ends the program once the window has painted, after the painting has been flushed.
-class FirstPaintQuits : public QObject {
-public:
-    using QObject::QObject;
+const QRect kWindowPlace(174, 120, 585, 403);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool quitting_ = false;
-};
+std::unique_ptr<QWidget> makeFloorWindow() {
+    auto window = std::make_unique<QLabel>(QStringLiteral("Тальмирская школа, 2007-2008 уч. год"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);
+    window->setFont(font);
+    window->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 255));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setGeometry(kWindowPlace);
+    return window;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool quiz = argc > 1 && std::strcmp(argv[1], "quiz") == 0;
+    const char* variant = argc > 1 ? argv[1] : "";
+    const bool quiz = std::strcmp(variant, "quiz") == 0;
+    const bool floorWindow = std::strcmp(variant, "floor") == 0;
+    if (!quiz && !floorWindow && std::strcmp(variant, "baseline") != 0) {
+        std::fprintf(stderr, "usage: startup-probe quiz|floor|baseline\n");
+        return 2;
+    }
     QApplication app(argc, argv);
     quiz::ClockSeededRandom random;
     std::unique_ptr<QWidget> window;
     if (quiz) {
         ui::setUpApplication();
         window = std::make_unique<ui::Form1>(random);
+    } else if (floorWindow) {
+        window = makeFloorWindow();
     } else {
         window = std::make_unique<QWidget>();
-        window->setGeometry(174, 120, 585, 403);
+        window->setGeometry(kWindowPlace);
     }
-    FirstPaintQuits quitter;
-    window->installEventFilter(&quitter);
+    // The quiz creates its native window before it is shown on X11; the others do it here, so
+    // that the watch can see it exposed.
+    window->winId();
+    const bench::FirstFrameWatch watch(*window);
     window->show();
     return QApplication::exec();
 }

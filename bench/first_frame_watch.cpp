@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "first_frame_watch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdio>
+
+#ifdef VEDOZNAY_BENCH_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nanoseconds(Clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
+// Returns once the X server has handled every request sent so far, the flushed frame among
+// them. Elsewhere (offscreen) the flush itself put the frame in place.
+void waitForDisplay() {
+#ifdef VEDOZNAY_BENCH_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr) {
+        return;
+    }
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
+}
+
+}  // namespace
+
+FirstFrameWatch::FirstFrameWatch(QWidget& window) {
+    window.installEventFilter(this);
+    window.windowHandle()->installEventFilter(this);
+}
+
+bool FirstFrameWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && !exposed_ &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+        exposed_ = Clock::now();
+    } else if (event->type() == QEvent::Paint && exposed_ && !painted_) {
+        // The paint pass flushes the frame before it returns to the event loop.
+        painted_ = true;
+        QMetaObject::invokeMethod(this, &FirstFrameWatch::reportFrameOnDisplay,
+                                  Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FirstFrameWatch::reportFrameOnDisplay() {
+    waitForDisplay();
+    const Clock::time_point onDisplay = Clock::now();
+    std::printf("%lld %lld\n", nanoseconds(*exposed_), nanoseconds(onDisplay));
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <chrono>
+#include <optional>
+
+namespace bench {
+
+// Watches a top-level widget from its show: notes when its native window is first exposed
+// (mapped, on X11) and when its first painted frame has reached the display, prints both on
+// standard output as nanoseconds of the monotonic clock, and quits the application.
+class FirstFrameWatch : public QObject {
+public:
+    // The widget's native window must exist already.
+    explicit FirstFrameWatch(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs once the paint pass that handled the first expose, and its flush, have ended.
+    void reportFrameOnDisplay();
+
+    std::optional<std::chrono::steady_clock::time_point> exposed_;
+    bool painted_ = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+namespace bench {
+
+// One start-up probe run as a whole process, timed from just before it is started.
+struct ProbeRun {
+    double mapMs = 0;          // until its window was first exposed
+    double frameMs = 0;        // until its first frame was on the display
+    double peakMiB = 0;        // peak resident memory
+    long contextSwitches = 0;  // voluntary and involuntary, over the whole process
+};
+
+// Runs `probe variant`; nothing when it failed or reported no times.
+[[nodiscard]] std::optional<ProbeRun> runProbe(const char* probe, const char* variant);
+
+}  // namespace bench
