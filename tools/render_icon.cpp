@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "pictures.h"
+#include "picture_sources.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -12,5 +12,8 @@ int main(int argc, char* argv[]) {
     // A build step has no display to talk to.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
-    return ui::pictures::iconImage().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return ui::pictures::renderFromSvg(ui::pictures::Picture::Icon, 1)
+                   .save(QString::fromLocal8Bit(argv[1]), "PNG")
+               ? 0
+               : 1;
 }

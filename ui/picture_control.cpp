@@ -2,19 +2,32 @@
 
 #include <QPainter>
 
+#include "pictures.h"
+
 namespace ui {
 
-PictureControl::PictureControl(const QString& resource, Placement placement, QWidget* parent)
-    : QWidget(parent), renderer_(resource), placement_(placement) {
+PictureControl::PictureControl(pictures::Picture picture, Placement placement, QWidget* parent)
+    : QWidget(parent),
+      singleScale_(pictures::pixels(picture, 1)),
+      doubleScale_(pictures::pixels(picture, 2)),
+      placement_(placement) {
     setAutoFillBackground(placement == Placement::AtCorner);
 }
 
 void PictureControl::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    // At a ratio of 1 or 2 the pixels land one to one on the device's and are blended row by row
+    // as they are; asking for smooth scaling there would send them through Qt's general image
+    // filler, whose large fills start a pool of threads.
+    if (ratio != 1 && ratio != 2) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    const QImage& image = ratio > 1 ? doubleScale_ : singleScale_;
     const QRectF target = placement_ == Placement::AtCorner
-                              ? QRectF(QPointF(0, 0), renderer_.defaultSize())
+                              ? QRectF(QPointF(0, 0), singleScale_.size())
                               : QRectF(rect());
-    renderer_.render(&painter, target);
+    painter.drawImage(target, image);
 }
 
 }  // namespace ui

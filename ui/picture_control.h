@@ -1,25 +1,30 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include <QImage>
 #include <QWidget>
+
+#include "picture.h"
 
 namespace ui {
 
-// Shows an SVG picture, drawn afresh at the display's scale so it stays crisp. A picture box
-// fills its background from the palette and shows the picture unscaled at its top-left corner;
-// an image control has no background and stretches the picture to fill it.
+// Shows one of the built-in pictures from its pixels made at build time: the set made for two
+// device pixels to a logical one wherever the display's ratio is above 1, smoothly scaled where
+// it is not exactly 2. A picture box fills its background from the palette and shows the picture
+// at its own size at its top-left corner; an image control has no background and stretches the
+// picture to fill it.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
     enum class Placement { AtCorner, Stretched };
 
-    PictureControl(const QString& resource, Placement placement, QWidget* parent);
+    PictureControl(pictures::Picture picture, Placement placement, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    QImage singleScale_;
+    QImage doubleScale_;
     Placement placement_;
 };
 

@@ -1,30 +1,25 @@
 #include "pictures.h"
 
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include "picture_pixels.h"
 
 namespace ui::pictures {
 
-QImage render(const QString& resource) {
-    QSvgRenderer renderer(resource);
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-QImage iconImage() {
-    // Converting from non-premultiplied pixels keeps the palette's colours exact at the
-    // antialiased edges.
-    return render(kIcon)
-        .convertToFormat(QImage::Format_ARGB32)
-        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::ThresholdAlphaDither);
+QImage pixels(Picture picture, int scale) {
+    const PicturePixels& made = kPicturePixels.at(static_cast<std::size_t>(picture))
+                                    .at(static_cast<std::size_t>(scale - 1));
+    // Over const data the image is read-only and never frees or copies it, unless changed.
+    return {reinterpret_cast<const uchar*>(made.Argb), made.Width, made.Height,
+            static_cast<qsizetype>(made.Width) * 4, QImage::Format_ARGB32_Premultiplied};
 }
 
 QIcon windowIcon() {
-    return {QPixmap::fromImage(iconImage())};
+    QIcon icon;
+    for (int scale = 1; scale <= kScaleCount; ++scale) {
+        icon.addPixmap(QPixmap::fromImage(pixels(Picture::Icon, scale)));
+    }
+    return icon;
 }
 
 }  // namespace ui::pictures

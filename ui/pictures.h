@@ -2,22 +2,19 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QString>
+
+#include "picture.h"
 
 namespace ui::pictures {
 
-// The built-in pictures, as SVG resources.
-inline const QString kSplash = QStringLiteral(":/pictures/splash.svg");
-inline const QString kComputer = QStringLiteral(":/pictures/computer.svg");
-inline const QString kIcon = QStringLiteral(":/pictures/icon.svg");
-
 inline constexpr int kIconSize = 48;
 
-// Renders an SVG resource at its own size onto a transparent image.
-[[nodiscard]] QImage render(const QString& resource);
+// A picture's pixels made at build time for `scale` (1 or 2) device pixels to a logical pixel,
+// at `scale` times the size it is shown at: premultiplied ARGB32, read-only, over the program's
+// own data rather than a copy of it.
+[[nodiscard]] QImage pixels(Picture picture, int scale);
 
-// The program's 48 x 48 icon, reduced to a palette of at most 256 colours.
-[[nodiscard]] QImage iconImage();
+// The program's icon, 48 x 48 and 96 x 96, each in a palette of at most 256 colours.
 [[nodiscard]] QIcon windowIcon();
 
 }  // namespace ui::pictures

@@ -249,7 +249,7 @@ void Form1Test::window() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!form_->windowIcon().isNull());
-    QCOMPARE(form_->windowIcon().availableSizes(), QList<QSize>({QSize(48, 48)}));
+    QCOMPARE(form_->windowIcon().availableSizes(), QList<QSize>({QSize(48, 48), QSize(96, 96)}));
 }
 
 void Form1Test::enterAndEscapeDoNothing() {

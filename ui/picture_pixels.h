@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "picture.h"
+
+namespace ui::pictures {
+
+// One picture's pixels at one scale: premultiplied ARGB32 words, row after row.
+struct PicturePixels {
+    int Width = 0;
+    int Height = 0;
+    const std::uint32_t* Argb = nullptr;
+};
+
+// Made at build time by tools/render-pictures from the SVG sources: by picture, then by scale
+// (1 and 2).
+extern const std::array<std::array<PicturePixels, kScaleCount>, kPictureCount> kPicturePixels;
+
+}  // namespace ui::pictures
