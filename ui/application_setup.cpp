@@ -30,20 +30,27 @@ QString& designFamily() {
     return family;
 }
 
+// The design font where it is installed, else Liberation Sans, which has Cyrillic glyphs and the
+// metrics of the classic Windows sans serif. One look at the installed families: asking
+// QFontDatabase::hasFamily of each candidate would run fontconfig's alias substitution for each.
+QString installedDesignFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* candidate : {kDesignFontFamily, "Liberation Sans", "Arimo", "Arial"}) {
+        if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive)) {
+            return QString::fromLatin1(candidate);
+        }
+    }
+    return QString::fromLatin1(kDesignFontFamily);
+}
+
 }  // namespace
 
 void setUpApplication() {
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The design font where it is installed, else Liberation Sans, which has Cyrillic glyphs and
-    // the metrics of the classic Windows sans serif. Choosing the family once, here, spares the
-    // font matching a search for fallbacks to a missing family at every size.
-    for (const char* family : {kDesignFontFamily, "Liberation Sans", "Arimo", "Arial"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            designFamily() = QString::fromLatin1(family);
-            break;
-        }
-    }
+    // Choosing the family once, here, spares the font matching a search for fallbacks to a
+    // missing family at every size.
+    designFamily() = installedDesignFamily();
     QApplication::setWindowIcon(pictures::windowIcon());
     QAccessible::installFactory(accessibleRole);
 }
