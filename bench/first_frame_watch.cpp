@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 
 #ifdef VEDOZNAY_BENCH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -35,6 +37,13 @@ void waitForDisplay() {
 #endif
 }
 
+// The process's threads now: Qt's helper threads, a thread pool among them, show here.
+long threadCount() {
+    std::error_code error;
+    const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+    return error ? 0 : static_cast<long>(std::distance(begin(tasks), end(tasks)));
+}
+
 }  // namespace
 
 FirstFrameWatch::FirstFrameWatch(QWidget& window) {
@@ -58,7 +67,7 @@ bool FirstFrameWatch::eventFilter(QObject* watched, QEvent* event) {
 void FirstFrameWatch::reportFrameOnDisplay() {
     waitForDisplay();
     const Clock::time_point onDisplay = Clock::now();
-    std::printf("%lld %lld\n", nanoseconds(*exposed_), nanoseconds(onDisplay));
+    std::printf("%lld %lld %ld\n", nanoseconds(*exposed_), nanoseconds(onDisplay), threadCount());
     std::fflush(stdout);
     QCoreApplication::quit();
 }

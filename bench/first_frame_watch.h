@@ -10,7 +10,8 @@ namespace bench {
 
 // Watches a top-level widget from its show: notes when its native window is first exposed
 // (mapped, on X11) and when its first painted frame has reached the display, prints both on
-// standard output as nanoseconds of the monotonic clock, and quits the application.
+// standard output as nanoseconds of the monotonic clock, with the number of threads the process
+// then has, and quits the application.
 class FirstFrameWatch : public QObject {
 public:
     // The widget's native window must exist already.

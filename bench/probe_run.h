@@ -10,6 +10,7 @@ struct ProbeRun {
     double mapMs = 0;          // until its window was first exposed
     double frameMs = 0;        // until its first frame was on the display
     double peakMiB = 0;        // peak resident memory
+    long threads = 0;          // at the first frame
     long contextSwitches = 0;  // voluntary and involuntary, over the whole process
 };
 

@@ -1,7 +1,8 @@
 // Start-up benchmark: runs the quiz probe, the floor probe and the bare-widget baseline as whole
 // processes, each round all three in a new order, and compares the quiz with the other two
 // round by round: the time until the window is mapped and until its first frame is on the
-// display, peak resident memory, and context switches, which give away helper threads.
+// display, peak resident memory, and the threads and context switches that give away helper
+// threads.
 // Usage: startup-bench PROBE [ROUNDS]
 #include <algorithm>
 #include <array>
@@ -25,9 +26,10 @@ constexpr std::array<const char*, kVariantCount> kVariantNames{"quiz", "floor", 
 constexpr double kFrameGoalOnX11 = 1.10;
 constexpr double kFrameGoalOffscreen = 1.15;
 constexpr double kExtraMiBGoal = 3.0;
-// Qt's raster engine starts a pool of threads for large fills, which shows as dozens of
-// context switches; a few more than the floor's are the display's and the scheduler's.
-constexpr double kExtraSwitchesGuard = 10;
+// Qt's raster engine starts a pool of four threads for large fills, which costs some 60 more
+// context switches; a dozen or two more than the floor's are the scheduler's and, on X11, the
+// X connection's own thread waking for the window's extra requests.
+constexpr double kExtraSwitchesGuard = 30;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -36,7 +38,7 @@ double median(std::vector<double> values) {
 }
 
 struct Column {
-    std::vector<double> mapMs, frameMs, peakMiB, switches;
+    std::vector<double> mapMs, frameMs, peakMiB, threads, switches;
 };
 
 std::vector<double> ratios(const std::vector<double>& numerators,
@@ -88,6 +90,7 @@ int main(int argc, char* argv[]) {
             column.mapMs.push_back(run->mapMs);
             column.frameMs.push_back(run->frameMs);
             column.peakMiB.push_back(run->peakMiB);
+            column.threads.push_back(static_cast<double>(run->threads));
             column.switches.push_back(static_cast<double>(run->contextSwitches));
         }
         // Every order in turn, so that each probe goes first as often as the others.
@@ -97,13 +100,13 @@ int main(int argc, char* argv[]) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool offscreen = platform != nullptr && std::strcmp(platform, "offscreen") == 0;
     std::printf("start-up on %s, %d rounds, medians:\n", offscreen ? "offscreen" : "X11", rounds);
-    std::printf("  %-9s %9s %13s %11s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
-                "context switches");
+    std::printf("  %-9s %9s %11s %11s %8s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
+                "threads", "context switches");
     for (const int variant : {kBaseline, kFloor, kQuiz}) {
         const Column& column = columns[variant];
-        std::printf("  %-9s %9.1f %13.1f %11.1f %18.0f\n", kVariantNames[variant],
+        std::printf("  %-9s %9.1f %11.1f %11.1f %8.0f %18.0f\n", kVariantNames[variant],
                     median(column.mapMs), median(column.frameMs), median(column.peakMiB),
-                    median(column.switches));
+                    median(column.threads), median(column.switches));
     }
     const Column& quiz = columns[kQuiz];
     const Column& floorColumn = columns[kFloor];
@@ -118,13 +121,15 @@ int main(int argc, char* argv[]) {
     const double frameGoal = offscreen ? kFrameGoalOffscreen : kFrameGoalOnX11;
     const double frameRatio = bench::summariseRatios(frameRatios).geometricMean;
     const double extraMiB = median(quiz.peakMiB) - median(floorColumn.peakMiB);
+    const double extraThreads = median(quiz.threads) - median(floorColumn.threads);
     const double extraSwitches = median(quiz.switches) - median(floorColumn.switches);
     std::printf("against the floor:\n");
     std::printf("  first frame %.3f x  (goal <= %.2f)  %s\n", frameRatio, frameGoal,
                 frameRatio <= frameGoal ? "met" : "NOT MET");
     std::printf("  peak memory %+.2f MiB  (goal <= %.0f)  %s\n", extraMiB, kExtraMiBGoal,
                 extraMiB <= kExtraMiBGoal ? "met" : "NOT MET");
-    std::printf("  context switches %+.0f  (guard <= %.0f)  %s\n", extraSwitches,
-                kExtraSwitchesGuard, extraSwitches <= kExtraSwitchesGuard ? "met" : "NOT MET");
+    std::printf("  context switches %+.1f, threads %+.0f  (guard: <= %.0f, none)  %s\n",
+                extraSwitches, extraThreads, kExtraSwitchesGuard,
+                extraSwitches <= kExtraSwitchesGuard && extraThreads <= 0 ? "met" : "NOT MET");
     return 0;
 }
