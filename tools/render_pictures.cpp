@@ -7,33 +7,44 @@
 #include <QGuiApplication>
 #include <array>
 #include <cstdio>
-#include <string>
 
 #include "picture_sources.h"
 
 namespace {
 
+using ui::pictures::kPictureCount;
+using ui::pictures::kScaleCount;
 using ui::pictures::Picture;
 
-constexpr std::array<const char*, ui::pictures::kPictureCount> kNames{"Splash", "Computer", "Icon"};
 constexpr int kWordsPerLine = 8;
 
-std::string arrayName(std::size_t picture, int scale) {
-    return "k" + std::string(kNames.at(picture)) + "At" + std::to_string(scale) + "x";
-}
+// Where a picture's pixels lie in the array of its scale.
+struct Placed {
+    QSize Size;
+    qsizetype Offset = 0;
+};
 
-void writeArray(std::FILE* out, const std::string& name, const QImage& image) {
-    std::fprintf(out, "const std::uint32_t %s[%d * %d] = {", name.c_str(), image.width(),
-                 image.height());
-    int written = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            std::fprintf(out, "%s0x%08xu,", written % kWordsPerLine == 0 ? "\n    " : " ", row[x]);
-            ++written;
+// Writes the pixels of every picture at one scale into one array: a display at one scale then
+// touches the pages of that array only.
+std::array<Placed, kPictureCount> writeScale(std::FILE* out, int scale) {
+    std::array<Placed, kPictureCount> placed{};
+    std::fprintf(out, "const std::uint32_t kAt%dx[] = {", scale);
+    qsizetype written = 0;
+    for (std::size_t picture = 0; picture < kPictureCount; ++picture) {
+        const QImage image = ui::pictures::renderFromSvg(static_cast<Picture>(picture), scale)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        placed.at(picture) = {image.size(), written};
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                std::fprintf(out, "%s0x%08xu,", written % kWordsPerLine == 0 ? "\n    " : " ",
+                             row[x]);
+                ++written;
+            }
         }
     }
     std::fprintf(out, "\n};\n\n");
+    return placed;
 }
 
 }  // namespace
@@ -55,24 +66,19 @@ int main(int argc, char* argv[]) {
                  "// Made by render-pictures from the SVG sources in ui/pictures/; not edited by "
                  "hand.\n#include \"picture_pixels.h\"\n\nnamespace ui::pictures {\nnamespace "
                  "{\n\n");
-    std::array<std::array<QSize, ui::pictures::kScaleCount>, ui::pictures::kPictureCount> sizes{};
-    for (std::size_t picture = 0; picture < ui::pictures::kPictureCount; ++picture) {
-        for (int scale = 1; scale <= ui::pictures::kScaleCount; ++scale) {
-            const QImage image = ui::pictures::renderFromSvg(static_cast<Picture>(picture), scale)
-                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            writeArray(out, arrayName(picture, scale), image);
-            sizes.at(picture).at(scale - 1) = image.size();
-        }
+    std::array<std::array<Placed, kPictureCount>, kScaleCount> placed{};
+    for (int scale = 1; scale <= kScaleCount; ++scale) {
+        placed.at(scale - 1) = writeScale(out, scale);
     }
     std::fprintf(out,
                  "}  // namespace\n\nconst std::array<std::array<PicturePixels, kScaleCount>, "
                  "kPictureCount> kPicturePixels{{\n");
-    for (std::size_t picture = 0; picture < ui::pictures::kPictureCount; ++picture) {
+    for (std::size_t picture = 0; picture < kPictureCount; ++picture) {
         std::fprintf(out, "    {{");
-        for (int scale = 1; scale <= ui::pictures::kScaleCount; ++scale) {
-            const QSize size = sizes.at(picture).at(scale - 1);
-            std::fprintf(out, "%s{%d, %d, %s}", scale > 1 ? ", " : "", size.width(), size.height(),
-                         arrayName(picture, scale).c_str());
+        for (int scale = 1; scale <= kScaleCount; ++scale) {
+            const Placed& at = placed.at(scale - 1).at(picture);
+            std::fprintf(out, "%s{%d, %d, kAt%dx + %lld}", scale > 1 ? ", " : "", at.Size.width(),
+                         at.Size.height(), scale, static_cast<long long>(at.Offset));
         }
         std::fprintf(out, "}},\n");
     }
