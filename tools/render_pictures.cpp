@@ -24,8 +24,8 @@ struct Placed {
     qsizetype Offset = 0;
 };
 
-// Writes the pixels of every picture at one scale into one array: a display at one scale then
-// touches the pages of that array only.
+// Writes the pixels of every picture at one scale into one array, so that the set a display
+// uses lies together.
 std::array<Placed, kPictureCount> writeScale(std::FILE* out, int scale) {
     std::array<Placed, kPictureCount> placed{};
     std::fprintf(out, "const std::uint32_t kAt%dx[] = {", scale);

@@ -8,8 +8,8 @@
 namespace ui {
 
 // Shows one of the built-in pictures from its pixels made at build time: the set made for two
-// device pixels to a logical one wherever the display's ratio is above 1, smoothly scaled where
-// it is not exactly 2. A picture box fills its background from the palette and shows the picture
+// device pixels to a logical one wherever the display's ratio is above 1, scaled smoothly at any
+// ratio but 1 and 2. A picture box fills its background from the palette and shows the picture
 // at its own size at its top-left corner; an image control has no background and stretches the
 // picture to fill it.
 class PictureControl : public QWidget {
