@@ -1,55 +1,7 @@
-#include <QApplication>
-#include <cstdio>
-#include <optional>
-
-#include "application_setup.h"
-#include "clock_seeded_random.h"
-#include "display_failure_guard.h"
-#include "form1.h"
-#include "single_instance.h"
-
-namespace {
-
-// Where the desktop offers X11, also under a Wayland session through XWayland, the window can
-// open at its designed place and keep off the taskbar; a native Wayland window can do neither.
-// A platform the user has chosen is left as it is.
-void preferX11() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    }
-}
-
-}  // namespace
+#include "program.h"
 
 int main(int argc, char* argv[]) {
-    preferX11();
-    // The program has no command line: the toolkit sees only its name, so that none of its own
-    // options (a style sheet, a style, a platform, a mirrored layout) can change the window.
+    // The program has no command line: every argument is ignored.
     char name[] = "vedoznay";
-    char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
-    int toolkitArgc = 1;
-    std::optional<DisplayFailureGuard> guard(std::in_place);
-    QApplication app(toolkitArgc, toolkitArgv);
-    guard.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vedoznay.Vedoznay"));
-
-    SingleInstance instance;
-    switch (instance.start()) {
-        case SingleInstance::Start::First:
-            break;
-        case SingleInstance::Start::HandedOver:
-            return 0;
-        case SingleInstance::Start::RunningSilent:
-            std::fputs("vedoznay: another copy is running but does not answer\n", stderr);
-            return 1;
-    }
-
-    ui::setUpApplication();
-    quiz::ClockSeededRandom random;
-    ui::Form1 form(random);
-    QObject::connect(&form, &ui::Form1::programEnded, &app, &QCoreApplication::quit);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &form,
-                     &ui::Form1::bringToFront);
-    form.show();
-    return QApplication::exec();
+    return runProgram(argc > 0 && argv[0] != nullptr ? argv[0] : name);
 }

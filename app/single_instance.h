@@ -20,8 +20,8 @@ public:
     [[nodiscard]] Start start();
 
 public slots:
-    // Called over the bus by a later copy.
-    Q_SCRIPTABLE void Activate();
+    // Called over the bus by a later copy; D-Bus methods are capitalised.
+    Q_SCRIPTABLE void Activate();  // NOLINT(readability-identifier-naming)
 
 signals:
     void activationRequested();

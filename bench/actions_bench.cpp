@@ -64,10 +64,10 @@ double secondsOf(Action action) {
 
 // One position of a running test — choose, Check, Next — with only the click on `timed` and its
 // repaint counted.
-void BM_Action(benchmark::State& state, Control timed) {
+void clickWithItsRepaint(benchmark::State& state, Control timed) {
     RunningTest test;
     for (auto _ : state) {
-        if (test.position() >= quiz::kQuestionCount) {
+        if (test.position() >= quiz::QuestionCount) {
             test.restart();
         }
         test.chooseAnswer();
@@ -81,13 +81,13 @@ void BM_Action(benchmark::State& state, Control timed) {
     }
 }
 
-void BM_WholeRun(benchmark::State& state) {
+void wholeRun(benchmark::State& state) {
     for (auto _ : state) {
         RunningTest test;
-        for (int position = 1; position <= quiz::kQuestionCount; ++position) {
+        for (int position = 1; position <= quiz::QuestionCount; ++position) {
             test.chooseAnswer();
             test.click(Control::Command2);
-            if (position < quiz::kQuestionCount) {
+            if (position < quiz::QuestionCount) {
                 test.click(Control::Command4);
             }
         }
@@ -95,17 +95,17 @@ void BM_WholeRun(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(BM_Action, Check, Control::Command2)
+BENCHMARK_CAPTURE(clickWithItsRepaint, Check, Control::Command2)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Action, Next, Control::Command4)
+BENCHMARK_CAPTURE(clickWithItsRepaint, Next, Control::Command4)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(wholeRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

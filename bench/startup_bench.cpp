@@ -19,8 +19,8 @@ namespace {
 
 using bench::ProbeRun;
 
-enum Variant { kQuiz, kFloor, kBaseline, kVariantCount };
-constexpr std::array<const char*, kVariantCount> kVariantNames{"quiz", "floor", "baseline"};
+enum Variant { Quiz, Floor, Baseline, VariantCount };
+constexpr std::array<const char*, VariantCount> kVariantNames{"quiz", "floor", "baseline"};
 
 // The goals, against the floor.
 constexpr double kFrameGoalOnX11 = 1.10;
@@ -76,8 +76,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    std::array<Column, kVariantCount> columns;
-    std::array<int, kVariantCount> order{kQuiz, kFloor, kBaseline};
+    std::array<Column, VariantCount> columns;
+    std::array<int, VariantCount> order{Quiz, Floor, Baseline};
     for (int round = 0; round < rounds; ++round) {
         for (const int variant : order) {
             const std::optional<ProbeRun> run = bench::runProbe(probe, kVariantNames[variant]);
@@ -102,15 +102,15 @@ int main(int argc, char* argv[]) {
     std::printf("start-up on %s, %d rounds, medians:\n", offscreen ? "offscreen" : "X11", rounds);
     std::printf("  %-9s %9s %11s %11s %8s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
                 "threads", "context switches");
-    for (const int variant : {kBaseline, kFloor, kQuiz}) {
+    for (const int variant : {Baseline, Floor, Quiz}) {
         const Column& column = columns[variant];
         std::printf("  %-9s %9.1f %11.1f %11.1f %8.0f %18.0f\n", kVariantNames[variant],
                     median(column.mapMs), median(column.frameMs), median(column.peakMiB),
                     median(column.threads), median(column.switches));
     }
-    const Column& quiz = columns[kQuiz];
-    const Column& floorColumn = columns[kFloor];
-    const Column& baseline = columns[kBaseline];
+    const Column& quiz = columns[Quiz];
+    const Column& floorColumn = columns[Floor];
+    const Column& baseline = columns[Baseline];
     std::printf("geometric means of the rounds' ratios:\n");
     const std::vector<double> frameRatios = ratios(quiz.frameMs, floorColumn.frameMs);
     printRatio("first frame, quiz / floor", frameRatios);

@@ -1,7 +1,7 @@
 // Start-up probe: starts the toolkit, shows one window and exits once the window's first frame
 // is on the display, after printing when the window was mapped and when that frame arrived.
 // Run as a whole process by the start-up benchmark. The windows:
-//   quiz      the real quiz window;
+//   quiz      the real program, started as it starts itself;
 //   floor     a window of the quiz's size, place and colour showing one line of Cyrillic in
 //             the stand-in font: the least any window with the quiz's text could cost;
 //   baseline  a bare QWidget of the same size and place.
@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
-#include "application_setup.h"
-#include "clock_seeded_random.h"
 #include "first_frame_watch.h"
-#include "form1.h"
+#include "program.h"
+#include "to_qt.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::unique_ptr<QWidget> makeFloorWindow() {
     window->setFont(font);
     window->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 255));
+    palette.setColor(QPalette::Window, ui::toQColor(quiz::Lilac));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setGeometry(kWindowPlace);
@@ -45,20 +45,20 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: startup-probe quiz|floor|baseline\n");
         return 2;
     }
-    QApplication app(argc, argv);
-    quiz::ClockSeededRandom random;
-    std::unique_ptr<QWidget> window;
     if (quiz) {
-        ui::setUpApplication();
-        window = std::make_unique<ui::Form1>(random);
-    } else if (floorWindow) {
+        std::optional<bench::FirstFrameWatch> watch;
+        return runProgram(argv[0], [&watch](QWidget& window) { watch.emplace(window); });
+    }
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    if (floorWindow) {
         window = makeFloorWindow();
     } else {
         window = std::make_unique<QWidget>();
         window->setGeometry(kWindowPlace);
     }
-    // The quiz creates its native window before it is shown on X11; the others do it here, so
-    // that the watch can see it exposed.
+    // The quiz creates its native window before it is shown; these do it here, so that the
+    // watch can see it exposed.
     window->winId();
     const bench::FirstFrameWatch watch(*window);
     window->show();

@@ -11,9 +11,7 @@ void ClockSeededRandom::SeedFromClock() {
 }
 
 double ClockSeededRandom::Uniform() {
-    // The top 53 bits scaled by 2^-53 fill a double's mantissa exactly, so the result is at most
-    // 1 - 2^-53 and never rounds up to 1.0 (std::generate_canonical has been known to return 1.0).
-    return static_cast<double>(engine_() >> 11) * 0x1p-53;
+    return UniformFromBits(engine_());
 }
 
 }  // namespace quiz

@@ -29,30 +29,30 @@ enum class Control {
     Image1,
 };
 
-inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Image1) + 1;
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Image1) + 1;
 
 // The four answer options, in control order.
-inline constexpr std::array<Control, 4> kOptions{Control::Option1, Control::Option2,
-                                                 Control::Option3, Control::Option4};
+inline constexpr std::array<Control, 4> OptionControls{Control::Option1, Control::Option2,
+                                                       Control::Option3, Control::Option4};
 
-constexpr bool isCommand(Control control) {
+constexpr bool IsCommand(Control control) {
     return control >= Control::Command1 && control <= Control::Command4;
 }
 
-constexpr bool isOption(Control control) {
+constexpr bool IsOption(Control control) {
     return control >= Control::Option1 && control <= Control::Option4;
 }
 
-constexpr std::size_t indexOf(Control control) {
+constexpr std::size_t IndexOf(Control control) {
     return static_cast<std::size_t>(control);
 }
 
-constexpr std::string_view nameOf(Control control) {
-    constexpr std::array<std::string_view, kControlCount> kNames{
+constexpr std::string_view NameOf(Control control) {
+    constexpr std::array<std::string_view, ControlCount> Names{
         "Command1", "Command2", "Command3", "Command4", "Option1", "Option2", "Option3",
         "Option4",  "Label1",   "Label2",   "Label3",   "Label4",  "Label5",  "Label6",
         "Label7",   "Label8",   "Frame1",   "Picture1", "Image1"};
-    return kNames[indexOf(control)];
+    return Names[IndexOf(control)];
 }
 
 }  // namespace quiz

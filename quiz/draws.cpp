@@ -18,7 +18,7 @@ void DrawQuestionOrder(TestRun& run, RandomSource& random) {
     for (auto& entry : run.QuestionOrder) {
         int candidate = 0;
         do {
-            candidate = ScaledDraw(random.Uniform(), kQuestionCount) + 1;
+            candidate = ScaledDraw(random.Uniform(), QuestionCount) + 1;
         } while (std::ranges::find(run.QuestionOrder, candidate) != run.QuestionOrder.end());
         entry = static_cast<std::uint8_t>(candidate);
     }
@@ -26,7 +26,7 @@ void DrawQuestionOrder(TestRun& run, RandomSource& random) {
 
 const AnswerLayout& DrawAnswerLayout(RandomSource& random) {
     const int d = ScaledDraw(random.Uniform(), 200) + 50;
-    return kAnswerLayouts[static_cast<std::size_t>((d - 50) / 50)];
+    return AnswerLayouts[static_cast<std::size_t>((d - 50) / 50)];
 }
 
 }  // namespace quiz

@@ -5,7 +5,7 @@
 namespace quiz {
 namespace {
 
-constexpr std::array<Question, kQuestionCount> kQuestions{{
+constexpr std::array<Question, QuestionCount> Questions{{
     {"Какой тип принтера целесообразно использовать для печати финансовых документов?",
      {"Струйный", "Матричный", "Лазерный (ч/б)", "Матричный, лазерный (ч/б)"},
      Control::Option2},
@@ -62,8 +62,8 @@ constexpr std::array<Question, kQuestionCount> kQuestions{{
 }  // namespace
 
 const Question& QuestionBank::Row(QuestionId id) {
-    assert(id >= 1 && id <= kQuestionCount);
-    return kQuestions[static_cast<std::size_t>(id - 1)];
+    assert(id >= 1 && id <= QuestionCount);
+    return Questions[static_cast<std::size_t>(id - 1)];
 }
 
 }  // namespace quiz

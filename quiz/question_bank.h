@@ -10,7 +10,7 @@ namespace quiz {
 // A question's number in the bank, 1 to 14.
 using QuestionId = int;
 
-inline constexpr int kQuestionCount = 14;
+inline constexpr int QuestionCount = 14;
 
 struct Question {
     std::string_view Text;

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quiz {
+
+// A uniform real in [0, 1) from a 64-bit draw: its top 53 bits scaled by 2^-53 fill a double's
+// mantissa exactly, so the result is at most 1 - 2^-53 and never rounds up to 1.0
+// (std::generate_canonical has been known to return 1.0).
+constexpr double UniformFromBits(std::uint64_t bits) {
+    return static_cast<double>(bits >> 11) * 0x1p-53;
+}
 
 // The source of the run's random draws.
 class RandomSource {

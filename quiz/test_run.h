@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 #include "question_bank.h"
@@ -11,7 +12,7 @@ namespace quiz {
 // The record of one run of the test; every field is zero until Start.
 struct TestRun {
     // QuestionOrder[p - 1] is the question asked at position p; all 0 until Start.
-    std::array<std::uint8_t, kQuestionCount> QuestionOrder{};
+    std::array<std::uint8_t, QuestionCount> QuestionOrder{};
     // Position 1 to 14 of the question on screen; 0 before Start.
     int CurrentNumber = 0;
     // The position whose Check press was counted last.
@@ -25,7 +26,7 @@ struct TestRun {
 
     // The question asked at a position 1 to 14.
     [[nodiscard]] QuestionId QuestionAt(int position) const {
-        assert(position >= 1 && position <= kQuestionCount);
+        assert(position >= 1 && position <= QuestionCount);
         return QuestionOrder[static_cast<std::size_t>(position - 1)];
     }
 };

@@ -5,13 +5,13 @@
 namespace quiz {
 
 // The texts the test logic puts on the window, exactly as the pupil sees them.
-inline constexpr std::string_view kMessageTitle = "Внимание!";
-inline constexpr std::string_view kChooseAnswerMessage = "Выберите ответ";
-inline constexpr std::string_view kPressCheckMessage = "Нажмите кнопку ПРОВЕРИТЬ";
-inline constexpr std::string_view kShowTeacherMessage = "Покажите результат учителю";
+inline constexpr std::string_view MessageTitle = "Внимание!";
+inline constexpr std::string_view ChooseAnswerMessage = "Выберите ответ";
+inline constexpr std::string_view PressCheckMessage = "Нажмите кнопку ПРОВЕРИТЬ";
+inline constexpr std::string_view ShowTeacherMessage = "Покажите результат учителю";
 
-inline constexpr std::string_view kFrameCaption = "Выберите ответ (изменения вносите до ПРОВЕРКИ)";
-inline constexpr std::string_view kQuestionTotalCaption = "из 14";
-inline constexpr std::string_view kAnswerAcceptedCaption = "Ответ принят";
+inline constexpr std::string_view FrameCaption = "Выберите ответ (изменения вносите до ПРОВЕРКИ)";
+inline constexpr std::string_view QuestionTotalCaption = "из 14";
+inline constexpr std::string_view AnswerAcceptedCaption = "Ответ принят";
 
 }  // namespace quiz

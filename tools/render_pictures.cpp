@@ -20,8 +20,8 @@ constexpr int kWordsPerLine = 8;
 
 // Where a picture's pixels lie in the array of its scale.
 struct Placed {
-    QSize Size;
-    qsizetype Offset = 0;
+    QSize size;
+    qsizetype offset = 0;
 };
 
 // Writes the pixels of every picture at one scale into one array, so that the set a display
@@ -77,8 +77,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(out, "    {{");
         for (int scale = 1; scale <= kScaleCount; ++scale) {
             const Placed& at = placed.at(scale - 1).at(picture);
-            std::fprintf(out, "%s{%d, %d, kAt%dx + %lld}", scale > 1 ? ", " : "", at.Size.width(),
-                         at.Size.height(), scale, static_cast<long long>(at.Offset));
+            std::fprintf(out, "%s{%d, %d, kAt%dx + %lld}", scale > 1 ? ", " : "", at.size.width(),
+                         at.size.height(), scale, static_cast<long long>(at.offset));
         }
         std::fprintf(out, "}},\n");
     }

@@ -7,16 +7,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "accessible_names.h"
 #include "application_setup.h"
 #include "command_button.h"
 #include "frame_box.h"
-#include "message_box.h"
 #include "option_button.h"
 #include "picture_control.h"
 #include "pictures.h"
 #include "taskbar.h"
-#include "texts.h"
+#include "to_qt.h"
 #include "twips.h"
 #include "window_keeper.h"
 
@@ -24,19 +22,6 @@ namespace ui {
 namespace {
 
 using quiz::Control;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor toQColor(quiz::Rgb colour) {
-    return {colour.Red, colour.Green, colour.Blue};
-}
-
-// Button and frame captions would otherwise turn an '&' into a keyboard shortcut.
-QString withoutAccessKeys(QString text) {
-    return text.replace(u'&', QStringLiteral("&&"));
-}
 
 Qt::Alignment toQtAlignment(TextAlignment alignment) {
     switch (alignment) {
@@ -51,19 +36,11 @@ Qt::Alignment toQtAlignment(TextAlignment alignment) {
 }
 
 Qt::FocusPolicy focusPolicyOf(const ControlDesign& design) {
-    if (design.FocusOrder == 0) {
+    if (design.focusOrder == 0) {
         return Qt::NoFocus;
     }
     // A click on the picture should not take the focus from the button the pupil is using.
-    return design.Kind == ControlKind::PictureBox ? Qt::TabFocus : Qt::StrongFocus;
-}
-
-QPalette::ColorRole backColorRole(ControlKind kind) {
-    return kind == ControlKind::CommandButton ? QPalette::Button : QPalette::Window;
-}
-
-QPalette::ColorRole foreColorRole(ControlKind kind) {
-    return kind == ControlKind::CommandButton ? QPalette::ButtonText : QPalette::WindowText;
+    return design.kind == ControlKind::PictureBox ? Qt::TabFocus : Qt::StrongFocus;
 }
 
 }  // namespace
@@ -71,8 +48,9 @@ QPalette::ColorRole foreColorRole(ControlKind kind) {
 Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      quiz_(*this, random) {
-    setWindowTitle(fromUtf8(kFormTitle));
+      quizWindow_(*this),
+      quiz_(quizWindow_, random) {
+    setWindowTitle(toQString(kFormTitle));
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, toQColor(kFormBackColor));
     setPalette(formPalette);
@@ -82,12 +60,12 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
 
     for (const ControlDesign& design : kForm1Design) {
         QWidget* widget = createControl(design);
-        controls_[quiz::indexOf(design.Control)] = widget;
+        controls_[quiz::IndexOf(design.control)] = widget;
         applyDesign(*widget, design);
     }
     // Raising from the bottom of the stacking order up leaves the first row on top.
     std::for_each(kForm1Design.rbegin(), kForm1Design.rend(),
-                  [this](const ControlDesign& design) { control(design.Control)->raise(); });
+                  [this](const ControlDesign& design) { control(design.control)->raise(); });
     chainFocusOrder();
     connectActions();
     control(Control::Command1)->setFocus();
@@ -96,13 +74,14 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
 }
 
 QWidget* Form1::control(Control control) const {
-    return controls_[quiz::indexOf(control)];
+    return controls_[quiz::IndexOf(control)];
 }
 
 QWidget* Form1::createControl(const ControlDesign& design) {
-    // The frame comes before the options in the table, so it exists when they are made.
-    QWidget* container = quiz::isOption(design.Control) ? control(Control::Frame1) : this;
-    switch (design.Kind) {
+    // The table holds a container before what it holds, so it exists when they are made.
+    QWidget* container = design.container == Container::InFrame1 ? control(Control::Frame1)
+                                                                 : static_cast<QWidget*>(this);
+    switch (design.kind) {
         case ControlKind::CommandButton:
             return new CommandButton(container);
         case ControlKind::OptionButton:
@@ -110,11 +89,11 @@ QWidget* Form1::createControl(const ControlDesign& design) {
         case ControlKind::Frame:
             return new FrameBox(container);
         case ControlKind::PictureBox:
-            return new PictureControl(pictures::kSplash, PictureControl::Placement::AtCorner,
-                                      container);
+            return new PictureControl(pictures::Picture::Splash,
+                                      PictureControl::Placement::AtCorner, container);
         case ControlKind::Image:
-            return new PictureControl(pictures::kComputer, PictureControl::Placement::Stretched,
-                                      container);
+            return new PictureControl(pictures::Picture::Computer,
+                                      PictureControl::Placement::Stretched, container);
         case ControlKind::Label:
             break;
     }
@@ -128,41 +107,40 @@ QWidget* Form1::createControl(const ControlDesign& design) {
 }
 
 void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
-    widget.setObjectName(fromUtf8(quiz::nameOf(design.Control)));
-    widget.setGeometry(toPixels(design.Left), toPixels(design.Top), toPixels(design.Width),
-                       toPixels(design.Height));
+    widget.setObjectName(toQString(quiz::NameOf(design.control)));
+    widget.setGeometry(toPixels(design.left), toPixels(design.top), toPixels(design.width),
+                       toPixels(design.height));
     QPalette palette = widget.palette();
-    if (design.BackColor) {
-        palette.setColor(backColorRole(design.Kind), toQColor(*design.BackColor));
+    if (design.backColor) {
+        palette.setColor(backColorRole(design.kind), toQColor(*design.backColor));
     }
     // Set even where it is the system's colour, so that the frame's blue caption colour does
     // not pass down to the options inside it.
-    const QPalette::ColorRole text = foreColorRole(design.Kind);
+    const QPalette::ColorRole text = foreColorRole(design.kind);
     palette.setColor(
-        text, design.ForeColor ? toQColor(*design.ForeColor) : QApplication::palette().color(text));
+        text, design.foreColor ? toQColor(*design.foreColor) : QApplication::palette().color(text));
     widget.setPalette(palette);
-    if (design.Font) {
-        widget.setFont(designFont(design.Font->Points, design.Font->Bold));
+    if (design.font) {
+        widget.setFont(designFont(design.font->points, design.font->bold));
     }
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setAlignment(toQtAlignment(design.Alignment) | Qt::AlignTop);
+        label->setAlignment(toQtAlignment(design.alignment) | Qt::AlignTop);
     }
     widget.setFocusPolicy(focusPolicyOf(design));
-    SetCaption(design.Control, design.Text);
-    shown_[quiz::indexOf(design.Control)] = design.ShownAtOpen;
-    widget.setVisible(design.ShownAtOpen);
+    quizWindow_.SetCaption(design.control, design.text);
+    quizWindow_.SetVisible(design.control, design.shownAtOpen);
 }
 
 void Form1::chainFocusOrder() {
     std::vector<const ControlDesign*> focusable;
     for (const ControlDesign& design : kForm1Design) {
-        if (design.FocusOrder > 0) {
+        if (design.focusOrder > 0) {
             focusable.push_back(&design);
         }
     }
-    std::ranges::sort(focusable, {}, &ControlDesign::FocusOrder);
+    std::ranges::sort(focusable, {}, &ControlDesign::focusOrder);
     for (std::size_t i = 1; i < focusable.size(); ++i) {
-        QWidget::setTabOrder(control(focusable[i - 1]->Control), control(focusable[i]->Control));
+        QWidget::setTabOrder(control(focusable[i - 1]->control), control(focusable[i]->control));
     }
 }
 
@@ -177,94 +155,6 @@ void Form1::connectActions() {
     wire(Control::Command4, &quiz::Quiz::Next);
 }
 
-void Form1::SetCaption(Control control, std::string_view text) {
-    QWidget* widget = this->control(control);
-    const QString caption = fromUtf8(text);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(withoutAccessKeys(caption));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        frame->setTitle(withoutAccessKeys(caption));
-    }
-    updateAccessibleName(control, caption);
-}
-
-void Form1::updateAccessibleName(Control control, const QString& caption) {
-    const std::optional<AccessibleNaming> naming = accessibleNamingOf(control);
-    if (!naming) {
-        return;
-    }
-    // An empty name lets the caption name the control, as Qt does by default.
-    QString name;
-    if (caption.isEmpty()) {
-        name = fromUtf8(naming->WhenEmpty);
-    } else if (!naming->Counted.empty()) {
-        name = fromUtf8(naming->Counted) + caption;
-    }
-    this->control(control)->setAccessibleName(name);
-}
-
-void Form1::SetVisible(Control control, bool visible) {
-    shown_[quiz::indexOf(control)] = visible;
-    updateVisibility(control);
-}
-
-bool Form1::Value(Control option) const {
-    const auto* button = qobject_cast<const OptionButton*>(control(option));
-    return button != nullptr && button->isChecked();
-}
-
-void Form1::ClearValue(Control option) {
-    if (auto* button = qobject_cast<OptionButton*>(control(option))) {
-        button->clear();
-    }
-}
-
-void Form1::SetBackColor(Control control, quiz::Rgb colour) {
-    QWidget* widget = this->control(control);
-    QPalette palette = widget->palette();
-    palette.setColor(backColorRole(designOf(control).Kind), toQColor(colour));
-    widget->setPalette(palette);
-}
-
-void Form1::Move(Control control, quiz::TwipPoint place) {
-    this->control(control)->move(toPixels(place));
-    updateVisibility(control);
-    if (quiz::isOption(control)) {
-        restackOptionsInScreenOrder();
-    }
-}
-
-void Form1::updateVisibility(Control control) {
-    QWidget* widget = this->control(control);
-    // Out of its container's view, a control is hidden as well: it takes no click, no focus
-    // and no key, and a screen reader does not announce it.
-    const bool inView = widget->parentWidget()->rect().intersects(widget->geometry());
-    widget->setVisible(shown_[quiz::indexOf(control)] && inView);
-}
-
-void Form1::restackOptionsInScreenOrder() {
-    // A screen reader reads the options in their stacking order. Spread over the slots they no
-    // longer overlap, so stacking them from the top slot down changes nothing on screen and
-    // lets them be heard in the order they are seen. Where they still share a place, as
-    // designed at open, the design's order stays.
-    std::array<QWidget*, quiz::kOptions.size()> options{};
-    std::ranges::transform(quiz::kOptions, options.begin(),
-                           [this](Control option) { return control(option); });
-    std::ranges::stable_sort(options, {}, [](const QWidget* option) { return option->y(); });
-    if (options.front()->y() == options.back()->y()) {
-        return;
-    }
-    for (QWidget* option : options) {
-        option->raise();
-    }
-}
-
-void Form1::ShowMessage(std::string_view text) {
-    showMessage(*this, fromUtf8(quiz::kMessageTitle), fromUtf8(text));
-}
-
 void Form1::bringToFront() {
     showNormal();
     raise();
@@ -273,10 +163,6 @@ void Form1::bringToFront() {
         box->raise();
         box->activateWindow();
     }
-}
-
-void Form1::EndProgram() {
-    close();
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "colours.h"
 #include "control.h"
 #include "geometry.h"
 
@@ -11,24 +13,37 @@ namespace ui {
 
 enum class ControlKind { CommandButton, OptionButton, Label, Frame, PictureBox, Image };
 enum class TextAlignment { Left, Centre, Right };
+// What a control lies on: the window's inner area, or the frame of the answers.
+enum class Container { OnWindow, InFrame1 };
 
 struct FontDesign {
-    double Points = 12;
-    bool Bold = false;
+    double points = 12;
+    bool bold = false;
 };
 
+// How a screen reader names a control whose caption alone would not say what it is.
+struct AccessibleNaming {
+    // Spoken while the caption is empty; none: the caption, or the picture, names it.
+    std::string_view whenEmpty;
+    // Put before a caption that is only a number, so that the count says what it counts.
+    std::string_view counted;
+};
+
+// Everything the window knows about one control.
 struct ControlDesign {
-    quiz::Control Control;
-    ControlKind Kind;
+    quiz::Control control;
+    ControlKind kind;
+    Container container;
     // Place and size in twips, relative to the container.
-    int Left, Top, Width, Height;
-    std::string_view Text;
-    std::optional<quiz::Rgb> BackColor;  // none: the control draws no background of its own
-    std::optional<quiz::Rgb> ForeColor;  // none: the system's colour for that kind of control
-    std::optional<FontDesign> Font;
-    TextAlignment Alignment;
-    bool ShownAtOpen;
-    int FocusOrder;  // 0: never takes the keyboard focus
+    int left, top, width, height;
+    std::string_view text;
+    std::optional<quiz::Rgb> backColor;  // none: the control draws no background of its own
+    std::optional<quiz::Rgb> foreColor;  // none: the system's colour for that kind of control
+    std::optional<FontDesign> font;
+    TextAlignment alignment;
+    bool shownAtOpen;
+    int focusOrder;  // 0: never takes the keyboard focus
+    AccessibleNaming accessibleName;
 };
 
 // The window's inner area, in twips.
@@ -36,75 +51,125 @@ inline constexpr int kFormWidth = 8775;
 inline constexpr int kFormHeight = 6045;
 // Where the inner area's top-left corner opens on the screen, in twips.
 inline constexpr quiz::TwipPoint kFormPlace{2610, 1800};
-inline constexpr quiz::Rgb kFormBackColor{192, 192, 255};
+inline constexpr quiz::Rgb kFormBackColor = quiz::Lilac;
 inline constexpr std::string_view kFormTitle = "Ведознай";
 
 namespace design {
 using enum quiz::Control;
 using enum ControlKind;
 using enum TextAlignment;
-inline constexpr quiz::Rgb kLilac{192, 192, 255};
-inline constexpr quiz::Rgb kLightGreen{192, 255, 192};
-inline constexpr quiz::Rgb kButtonBlue{128, 128, 255};
-inline constexpr quiz::Rgb kCyan{0, 255, 255};
+using enum Container;
+using quiz::ButtonBlue, quiz::Cyan, quiz::Lilac, quiz::LightGreen;
 inline constexpr FontDesign kButtonFont{12, true};
 inline constexpr FontDesign kText{12, false};
+inline constexpr std::optional<quiz::Rgb> kSystem;
+inline constexpr AccessibleNaming kByCaption;
 }  // namespace design
 
-// Every control, from the top of the stacking order to the bottom. The options lie in Frame1;
-// the rest lie on the window.
-inline constexpr std::array<ControlDesign, quiz::kControlCount> kForm1Design{{
+// Every control, from the top of the stacking order to the bottom.
+inline constexpr std::array<ControlDesign, quiz::ControlCount> kForm1Design{{
     // clang-format off
-    {design::Command4, design::CommandButton, 2880, 4920, 3015, 495, "Следующий вопрос",
-     design::kButtonBlue, {}, design::kButtonFont, design::Centre, false, 9},
-    {design::Picture1, design::PictureBox, 240, 960, 8295, 3735, "",
-     design::kLightGreen, {}, {}, design::Left, true, 8},
-    {design::Command3, design::CommandButton, 6480, 4920, 1935, 495, "Выход",
-     design::kButtonBlue, {}, design::kButtonFont, design::Centre, true, 7},
-    {design::Command2, design::CommandButton, 360, 4920, 1935, 495, "Проверить",
-     design::kButtonBlue, {}, design::kButtonFont, design::Centre, true, 6},
-    {design::Command1, design::CommandButton, 3360, 4920, 2055, 495, "Начать тест",
-     design::kCyan, {}, design::kButtonFont, design::Centre, true, 1},
-    {design::Frame1, design::Frame, 240, 1920, 8295, 2775, "",
-     design::kLilac, quiz::Rgb{0, 0, 255}, FontDesign{12, true}, design::Left, true, 0},
-    {design::Option4, design::OptionButton, 360, 360, 11895, 375, "",
-     design::kLilac, {}, design::kText, design::Left, false, 5},
-    {design::Option3, design::OptionButton, 360, 360, 11895, 375, "",
-     design::kLightGreen, {}, design::kText, design::Left, false, 4},
-    {design::Option2, design::OptionButton, 360, 360, 11895, 375, "",
-     design::kLightGreen, {}, design::kText, design::Left, false, 3},
-    {design::Option1, design::OptionButton, 360, 360, 11895, 375, "",
-     design::kLightGreen, {}, design::kText, design::Left, false, 2},
-    {design::Label8, design::Label, 7440, 120, 735, 375, "",
-     design::kLilac, {}, design::kText, design::Left, true, 0},
-    {design::Image1, design::Image, 2280, 120, 1455, 735, "",
-     {}, {}, {}, design::Left, true, 0},
-    {design::Label7, design::Label, 3240, 5520, 2295, 255, "",
-     design::kLilac, quiz::Rgb{192, 0, 0}, FontDesign{9.75, true}, design::Centre, true, 0},
-    {design::Label6, design::Label, 7080, 120, 615, 375, "",
-     design::kLilac, {}, design::kText, design::Left, true, 0},
-    {design::Label5, design::Label, 5640, 120, 1335, 375, "Вопрооос:",
-     design::kLilac, {}, design::kText, design::Right, true, 0},
-    {design::Label4, design::Label, 7080, 480, 615, 255, "",
-     design::kLilac, {}, design::kText, design::Left, true, 0},
-    {design::Label3, design::Label, 5640, 480, 1335, 255, "Ощибок:",
-     design::kLilac, {}, design::kText, design::Right, true, 0},
-    {design::Label2, design::Label, 6360, 5520, 2055, 495, "Тальмирская школа, 2007-2008 уч. год",
-     design::kLilac, {}, FontDesign{9.75, false}, design::Centre, true, 0},
-    {design::Label1, design::Label, 360, 1080, 8175, 1095, "",
-     design::kLilac, quiz::Rgb{0, 0, 0}, FontDesign{13.5, false}, design::Left, true, 0},
+    {design::Command4, design::CommandButton, design::OnWindow, 2880, 4920, 3015, 495,
+     "Следующий вопрос", design::ButtonBlue, design::kSystem, design::kButtonFont, design::Centre,
+     false, 9, design::kByCaption},
+    {design::Picture1, design::PictureBox, design::OnWindow, 240, 960, 8295, 3735,
+     "", design::LightGreen, design::kSystem, {}, design::Left,
+     true, 8, {"Компьютер: монитор, системный блок, клавиатура, мышь и колонки", ""}},
+    {design::Command3, design::CommandButton, design::OnWindow, 6480, 4920, 1935, 495,
+     "Выход", design::ButtonBlue, design::kSystem, design::kButtonFont, design::Centre,
+     true, 7, design::kByCaption},
+    {design::Command2, design::CommandButton, design::OnWindow, 360, 4920, 1935, 495,
+     "Проверить", design::ButtonBlue, design::kSystem, design::kButtonFont, design::Centre,
+     true, 6, design::kByCaption},
+    {design::Command1, design::CommandButton, design::OnWindow, 3360, 4920, 2055, 495,
+     "Начать тест", design::Cyan, design::kSystem, design::kButtonFont, design::Centre,
+     true, 1, design::kByCaption},
+    {design::Frame1, design::Frame, design::OnWindow, 240, 1920, 8295, 2775,
+     "", design::Lilac, quiz::CaptionBlue, FontDesign{12, true}, design::Left,
+     true, 0, {"Варианты ответа", ""}},
+    {design::Option4, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
+     "", design::Lilac, design::kSystem, design::kText, design::Left,
+     false, 5, {"Вариант ответа 4", ""}},
+    {design::Option3, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
+     "", design::LightGreen, design::kSystem, design::kText, design::Left,
+     false, 4, {"Вариант ответа 3", ""}},
+    {design::Option2, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
+     "", design::LightGreen, design::kSystem, design::kText, design::Left,
+     false, 3, {"Вариант ответа 2", ""}},
+    {design::Option1, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
+     "", design::LightGreen, design::kSystem, design::kText, design::Left,
+     false, 2, {"Вариант ответа 1", ""}},
+    {design::Label8, design::Label, design::OnWindow, 7440, 120, 735, 375,
+     "", design::Lilac, design::kSystem, design::kText, design::Left,
+     true, 0, {"Всего вопросов", ""}},
+    {design::Image1, design::Image, design::OnWindow, 2280, 120, 1455, 735,
+     "", {}, design::kSystem, {}, design::Left,
+     true, 0, {"Компьютер", ""}},
+    {design::Label7, design::Label, design::OnWindow, 3240, 5520, 2295, 255,
+     "", design::Lilac, quiz::StatusRed, FontDesign{9.75, true}, design::Centre,
+     true, 0, {"Строка состояния", ""}},
+    {design::Label6, design::Label, design::OnWindow, 7080, 120, 615, 375,
+     "", design::Lilac, design::kSystem, design::kText, design::Left,
+     true, 0, {"Номер вопроса", "Номер вопроса: "}},
+    {design::Label5, design::Label, design::OnWindow, 5640, 120, 1335, 375,
+     "Вопрооос:", design::Lilac, design::kSystem, design::kText, design::Right,
+     true, 0, design::kByCaption},
+    {design::Label4, design::Label, design::OnWindow, 7080, 480, 615, 255,
+     "", design::Lilac, design::kSystem, design::kText, design::Left,
+     true, 0, {"Число ошибок", "Число ошибок: "}},
+    {design::Label3, design::Label, design::OnWindow, 5640, 480, 1335, 255,
+     "Ощибок:", design::Lilac, design::kSystem, design::kText, design::Right,
+     true, 0, design::kByCaption},
+    {design::Label2, design::Label, design::OnWindow, 6360, 5520, 2055, 495,
+     "Тальмирская школа, 2007-2008 уч. год", design::Lilac, design::kSystem,
+     FontDesign{9.75, false}, design::Centre,
+     true, 0, design::kByCaption},
+    {design::Label1, design::Label, design::OnWindow, 360, 1080, 8175, 1095,
+     "", design::Lilac, quiz::Black, FontDesign{13.5, false}, design::Left,
+     true, 0, {"Текст вопроса", ""}},
     // clang-format on
 }};
 
-// The design of one control.
-constexpr const ControlDesign& designOf(quiz::Control control) {
-    for (const ControlDesign& design : kForm1Design) {
-        if (design.Control == control) {
-            return design;
+namespace design {
+
+// Where each control's row stands in the table; the table's size where a control has none.
+constexpr std::array<std::size_t, quiz::ControlCount> rowsOf(
+    const std::array<ControlDesign, quiz::ControlCount>& table) {
+    std::array<std::size_t, quiz::ControlCount> rows{};
+    rows.fill(table.size());
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        rows[quiz::IndexOf(table[row].control)] = row;
+    }
+    return rows;
+}
+
+// Each control has exactly one row, and a container's row comes before the rows of what it
+// holds, so that it is made first.
+constexpr bool holdsEachControlOnce(const std::array<ControlDesign, quiz::ControlCount>& table) {
+    const std::array<std::size_t, quiz::ControlCount> rows = rowsOf(table);
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const ControlDesign& design = table[row];
+        if (rows[quiz::IndexOf(design.control)] != row) {
+            return false;
+        }
+        if (design.container == Container::InFrame1 && rows[quiz::IndexOf(Frame1)] > row) {
+            return false;
         }
     }
-    // Every control has a row; reaching here is a hole in the table.
-    return kForm1Design.front();
+    return true;
+}
+
+inline constexpr std::array<std::size_t, quiz::ControlCount> kRowOf = rowsOf(kForm1Design);
+
+}  // namespace design
+
+static_assert(design::holdsEachControlOnce(kForm1Design),
+              "the design table must hold each control exactly once, the frame before the "
+              "answers it holds");
+
+// The design of one control.
+constexpr const ControlDesign& designOf(quiz::Control control) {
+    return kForm1Design[design::kRowOf[quiz::IndexOf(control)]];
 }
 
 }  // namespace ui

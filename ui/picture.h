@@ -9,10 +9,6 @@ namespace ui::pictures {
 enum class Picture { Splash, Computer, Icon };
 inline constexpr std::size_t kPictureCount = 3;
 
-inline constexpr Picture kSplash = Picture::Splash;
-inline constexpr Picture kComputer = Picture::Computer;
-inline constexpr Picture kIcon = Picture::Icon;
-
 // Each picture is made for one and for two device pixels to a logical pixel.
 inline constexpr int kScaleCount = 2;
 

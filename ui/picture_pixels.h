@@ -10,9 +10,9 @@ namespace ui::pictures {
 
 // One picture's pixels at one scale: premultiplied ARGB32 words, row after row.
 struct PicturePixels {
-    int Width = 0;
-    int Height = 0;
-    const std::uint32_t* Argb = nullptr;
+    int width = 0;
+    int height = 0;
+    const std::uint32_t* argb = nullptr;
 };
 
 // Made at build time by tools/render-pictures from the SVG sources: by picture, then by scale

@@ -28,7 +28,7 @@ QSize shownSize(Picture picture) {
             return QSvgRenderer(svgResource(picture)).defaultSize();
         case Picture::Computer: {
             const ControlDesign& image = designOf(quiz::Control::Image1);
-            return {toPixels(image.Width), toPixels(image.Height)};
+            return {toPixels(image.width), toPixels(image.height)};
         }
         case Picture::Icon:
             break;

@@ -10,8 +10,8 @@ QImage pixels(Picture picture, int scale) {
     const PicturePixels& made = kPicturePixels.at(static_cast<std::size_t>(picture))
                                     .at(static_cast<std::size_t>(scale - 1));
     // Over const data the image is read-only and never frees or copies it, unless changed.
-    return {reinterpret_cast<const uchar*>(made.Argb), made.Width, made.Height,
-            static_cast<qsizetype>(made.Width) * 4, QImage::Format_ARGB32_Premultiplied};
+    return {reinterpret_cast<const uchar*>(made.argb), made.width, made.height,
+            static_cast<qsizetype>(made.width) * 4, QImage::Format_ARGB32_Premultiplied};
 }
 
 QIcon windowIcon() {

@@ -17,9 +17,11 @@ namespace ui {
 #if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
@@ -35,8 +37,12 @@ void keepOffTaskbar(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr) {
         return;
     }
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    // Both questions go out before the first answer is awaited: one round trip, not two.
+    const xcb_intern_atom_cookie_t stateCookie = askForAtom(connection, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t skipCookie =
+        askForAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = atomOf(connection, stateCookie);
+    const xcb_atom_t skipTaskbar = atomOf(connection, skipCookie);
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
         return;
     }

@@ -20,13 +20,21 @@ trap 'stop_all; rm -rf "$work"' EXIT
 
 fail() {
     echo "$(basename "$0"): $*" >&2
+    if [[ -n ${program_pid:-} ]] && ! kill -0 "$program_pid" 2>/dev/null; then
+        echo "  the program has ended" >&2
+    fi
+    if [[ -s $work/program.log ]]; then
+        echo "  it said:" >&2
+        tail -n 20 "$work/program.log" | sed 's/^/    /' >&2
+    fi
     exit 1
 }
 
-# Waits up to about five seconds for a command to succeed.
+# Waits for a command to succeed, for up to 20 seconds: a loaded machine can be slow to start an
+# X server, a window manager or the program.
 wait_until() {
-    local _
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done
@@ -105,8 +113,8 @@ start_program() {
 # find_window NAME: the id of a shown window with that title, in $window.
 find_window() {
     window=
-    local _
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
         window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [[ -n $window ]] && return 0
         sleep 0.05

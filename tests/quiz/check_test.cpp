@@ -105,7 +105,7 @@ TEST_F(QuizFixture, CheckGradesAgainstTheKeyWhateverTheLayout) {
 
 TEST_F(QuizFixture, ErrorCountShowsInDecimalWithoutPadding) {
     quiz_.Start();
-    for (int position = 1; position <= quiz::kQuestionCount; ++position) {
+    for (int position = 1; position <= quiz::QuestionCount; ++position) {
         window_.Select(WrongAnswer());
         quiz_.Check();
         EXPECT_EQ(Caption(Control::Label4), std::to_string(position));

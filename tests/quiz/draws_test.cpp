@@ -18,9 +18,9 @@ using testing_support::SeededRandom;
 const double kLargestBelowOne = std::nextafter(1.0, 0.0);
 
 void expectPermutation(const quiz::TestRun& run) {
-    std::array<std::uint8_t, quiz::kQuestionCount> sorted = run.QuestionOrder;
+    std::array<std::uint8_t, quiz::QuestionCount> sorted = run.QuestionOrder;
     std::ranges::sort(sorted);
-    std::array<std::uint8_t, quiz::kQuestionCount> ids{};
+    std::array<std::uint8_t, quiz::QuestionCount> ids{};
     std::iota(ids.begin(), ids.end(), std::uint8_t{1});
     EXPECT_EQ(sorted, ids);
 }
@@ -66,8 +66,8 @@ TEST(QuestionOrderDraw, RejectsEveryCandidateAlreadyDrawn) {
     quiz::TestRun run;
     quiz::DrawQuestionOrder(run, random);
 
-    const std::array<std::uint8_t, quiz::kQuestionCount> expected{3, 14, 1, 2,  4,  5,  6,
-                                                                  7, 8,  9, 10, 11, 12, 13};
+    const std::array<std::uint8_t, quiz::QuestionCount> expected{3, 14, 1, 2,  4,  5,  6,
+                                                                 7, 8,  9, 10, 11, 12, 13};
     EXPECT_EQ(run.QuestionOrder, expected);
     EXPECT_EQ(random.Seeds(), 1);
     // Up to candidate 13 at draws[6 + 2 * 12]: nothing after it was needed.
@@ -120,7 +120,7 @@ TEST(AnswerLayoutDraw, TakesTheLayoutOfTheBandThatHoldsTheDraw) {
     for (const Case c : {Case{0.0, 0}, Case{0.2499, 0}, Case{0.25, 1}, Case{0.4999, 1},
                          Case{0.5, 2}, Case{0.7499, 2}, Case{0.75, 3}, Case{kLargestBelowOne, 3}}) {
         ScriptedRandom random({c.u});
-        EXPECT_EQ(&quiz::DrawAnswerLayout(random), &quiz::kAnswerLayouts[c.layout]) << c.u;
+        EXPECT_EQ(&quiz::DrawAnswerLayout(random), &quiz::AnswerLayouts[c.layout]) << c.u;
     }
 }
 
@@ -135,7 +135,7 @@ TEST(AnswerLayoutDraw, EachLayoutComesUpAboutAQuarterOfTheTime) {
     for (int run = 0; run < kRuns; ++run) {
         random.SeedFromClock();
         const quiz::AnswerLayout* layout = &quiz::DrawAnswerLayout(random);
-        ++counts[static_cast<std::size_t>(layout - quiz::kAnswerLayouts.data())];
+        ++counts[static_cast<std::size_t>(layout - quiz::AnswerLayouts.data())];
     }
     const double expected = kRuns / 4.0;
     double chiSquare = 0;

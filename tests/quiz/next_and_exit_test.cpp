@@ -18,18 +18,18 @@ const std::string kShowTeacher = "Покажите результат учите
 enum class Unaccepted { Open, Warned };
 enum class Action { Next, Exit };
 
-const char* NameOf(Unaccepted state) {
+const char* nameOf(Unaccepted state) {
     return state == Unaccepted::Open ? "Open" : "Warned";
 }
-const char* NameOf(Action action) {
+const char* nameOf(Action action) {
     return action == Action::Next ? "Next" : "Exit";
 }
 // How the test framework prints a case's parameters.
 void PrintTo(Unaccepted state, std::ostream* out) {
-    *out << NameOf(state);
+    *out << nameOf(state);
 }
 void PrintTo(Action action, std::ostream* out) {
-    *out << NameOf(action);
+    *out << nameOf(action);
 }
 
 class Guard : public QuizFixture,
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(OpenOrWarned, Guard,
                          testing::Combine(testing::Values(Unaccepted::Open, Unaccepted::Warned),
                                           testing::Values(Action::Next, Action::Exit)),
                          [](const auto& info) {
-                             return std::string(NameOf(std::get<0>(info.param))) +
-                                    NameOf(std::get<1>(info.param));
+                             return std::string(nameOf(std::get<0>(info.param))) +
+                                    nameOf(std::get<1>(info.param));
                          });
 
 TEST_F(QuizFixture, NextShowsTheFollowingQuestionUnselected) {
@@ -96,7 +96,7 @@ TEST_F(QuizFixture, NextShowsTheFollowingQuestionUnselected) {
 
 TEST_F(QuizFixture, PositionsCountUpToFourteenAndNextLeavesThere) {
     quiz_.Start();
-    for (int position = 1; position < quiz::kQuestionCount; ++position) {
+    for (int position = 1; position < quiz::QuestionCount; ++position) {
         EXPECT_EQ(Caption(Control::Label6), std::to_string(position));
         EXPECT_FALSE(window_.Place(Control::Command4).has_value()) << position;
         AdvanceTo(position + 1);
@@ -142,7 +142,7 @@ TEST_F(QuizFixture, ExitBeforeStartEndsAtOnce) {
 }
 
 TEST_F(QuizFixture, ExitAfterAnAcceptedAnswerBeforeTheLastEndsAtOnce) {
-    for (int position = 1; position < quiz::kQuestionCount; ++position) {
+    for (int position = 1; position < quiz::QuestionCount; ++position) {
         testing_support::FakeWindow window;
         testing_support::ScriptedRandom random = testing_support::OrderedRun();
         quiz::Quiz quiz(window, random);

@@ -17,11 +17,11 @@ std::size_t characterCount(std::string_view text) {
 }
 
 TEST(QuestionBank, KeysInIdOrder) {
-    const std::array<Control, quiz::kQuestionCount> expected{
+    const std::array<Control, quiz::QuestionCount> expected{
         Control::Option2, Control::Option1, Control::Option1, Control::Option3, Control::Option1,
         Control::Option4, Control::Option3, Control::Option2, Control::Option1, Control::Option2,
         Control::Option4, Control::Option1, Control::Option2, Control::Option3};
-    for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+    for (int id = 1; id <= quiz::QuestionCount; ++id) {
         EXPECT_EQ(QuestionBank::Row(id).KeyOption, expected[static_cast<std::size_t>(id - 1)])
             << "question " << id;
     }
@@ -42,7 +42,7 @@ TEST(QuestionBank, LongestQuestionKeepsAllItsCharacters) {
               "Какой минимальный объем дискового пространства может занимать файл на жестком "
               "диске (FAT32)?");
     EXPECT_EQ(characterCount(thirteen), 92U);
-    for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+    for (int id = 1; id <= quiz::QuestionCount; ++id) {
         EXPECT_LE(characterCount(QuestionBank::Row(id).Text), 92U) << "question " << id;
     }
 }
@@ -57,7 +57,7 @@ TEST(QuestionBank, TextsAreWhereTheTableHasThem) {
     EXPECT_EQ(QuestionBank::Row(14).Options[0],
               "копирование файлов ОС с дискеты или CD-диска на жесткий диск");
     EXPECT_EQ(QuestionBank::Row(14).Options[3], "копирование BIOS на жесткий диск");
-    for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+    for (int id = 1; id <= quiz::QuestionCount; ++id) {
         const quiz::Question& row = QuestionBank::Row(id);
         EXPECT_FALSE(row.Text.empty());
         EXPECT_TRUE(std::ranges::none_of(row.Options, &std::string_view::empty)) << id;

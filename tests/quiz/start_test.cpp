@@ -32,7 +32,7 @@ TEST(Start, PutsTheFirstQuestionOnTheWindow) {
     for (const Control option : {Control::Option1, Control::Option2, Control::Option3}) {
         EXPECT_EQ(window.BackColor(option), (quiz::Rgb{192, 192, 255}));
     }
-    for (const Control option : quiz::kOptions) {
+    for (const Control option : quiz::OptionControls) {
         EXPECT_TRUE(window.Visible(option));
     }
     EXPECT_FALSE(window.Selected().has_value());

@@ -8,24 +8,24 @@ using quiz::Control;
 
 FakeWindow::FakeWindow() {
     visible_.fill(true);
-    visible_[quiz::indexOf(Control::Command4)] = false;
-    for (const Control option : quiz::kOptions) {
-        visible_[quiz::indexOf(option)] = false;
+    visible_[quiz::IndexOf(Control::Command4)] = false;
+    for (const Control option : quiz::OptionControls) {
+        visible_[quiz::IndexOf(option)] = false;
     }
 }
 
 void FakeWindow::Record(std::string_view operation, Control control) {
-    log_.push_back(std::string(operation) + " " + std::string(quiz::nameOf(control)));
+    log_.push_back(std::string(operation) + " " + std::string(quiz::NameOf(control)));
 }
 
 void FakeWindow::SetCaption(Control control, std::string_view text) {
     Record("SetCaption", control);
-    captions_[quiz::indexOf(control)] = text;
+    captions_[quiz::IndexOf(control)] = text;
 }
 
 void FakeWindow::SetVisible(Control control, bool visible) {
     Record(visible ? "Show" : "Hide", control);
-    visible_[quiz::indexOf(control)] = visible;
+    visible_[quiz::IndexOf(control)] = visible;
 }
 
 bool FakeWindow::Value(Control option) const {
@@ -41,12 +41,12 @@ void FakeWindow::ClearValue(Control option) {
 
 void FakeWindow::SetBackColor(Control control, quiz::Rgb colour) {
     Record("SetBackColor", control);
-    backColors_[quiz::indexOf(control)] = colour;
+    backColors_[quiz::IndexOf(control)] = colour;
 }
 
 void FakeWindow::Move(Control control, quiz::TwipPoint place) {
     Record("Move", control);
-    places_[quiz::indexOf(control)] = place;
+    places_[quiz::IndexOf(control)] = place;
 }
 
 void FakeWindow::ShowMessage(std::string_view text) {
@@ -63,19 +63,19 @@ void FakeWindow::EndProgram() {
 }
 
 const std::string& FakeWindow::Caption(Control control) const {
-    return captions_[quiz::indexOf(control)];
+    return captions_[quiz::IndexOf(control)];
 }
 
 bool FakeWindow::Visible(Control control) const {
-    return visible_[quiz::indexOf(control)];
+    return visible_[quiz::IndexOf(control)];
 }
 
 std::optional<quiz::TwipPoint> FakeWindow::Place(Control control) const {
-    return places_[quiz::indexOf(control)];
+    return places_[quiz::IndexOf(control)];
 }
 
 std::optional<quiz::Rgb> FakeWindow::BackColor(Control control) const {
-    return backColors_[quiz::indexOf(control)];
+    return backColors_[quiz::IndexOf(control)];
 }
 
 }  // namespace testing_support

@@ -46,10 +46,10 @@ public:
 private:
     void Record(std::string_view operation, quiz::Control control);
 
-    std::array<std::string, quiz::kControlCount> captions_{};
-    std::array<bool, quiz::kControlCount> visible_{};
-    std::array<std::optional<quiz::TwipPoint>, quiz::kControlCount> places_{};
-    std::array<std::optional<quiz::Rgb>, quiz::kControlCount> backColors_{};
+    std::array<std::string, quiz::ControlCount> captions_{};
+    std::array<bool, quiz::ControlCount> visible_{};
+    std::array<std::optional<quiz::TwipPoint>, quiz::ControlCount> places_{};
+    std::array<std::optional<quiz::Rgb>, quiz::ControlCount> backColors_{};
     std::optional<quiz::Control> selected_;
     std::vector<std::string> messages_;
     std::vector<std::string> log_;

@@ -37,7 +37,7 @@ public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
 
     void SeedFromClock() override {}
-    double Uniform() override { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
+    double Uniform() override { return quiz::UniformFromBits(engine_()); }
 
 private:
     std::mt19937_64 engine_;

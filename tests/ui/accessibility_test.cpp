@@ -75,11 +75,11 @@ private slots:
         QVERIFY(showing(Control::Command4));
         QVERIFY(showing(Control::Option1));
         // Moved back into view, it is announced again.
-        form.Move(Control::Picture1, {240, 960});
+        form.quizWindow().Move(Control::Picture1, {240, 960});
         QVERIFY(showing(Control::Picture1));
-        form.Move(Control::Command4, quiz::ParkedPosition);
+        form.quizWindow().Move(Control::Command4, quiz::ParkedPosition);
         QVERIFY(!showing(Control::Command4));
-        form.Move(Control::Command4, {2880, 4920});
+        form.quizWindow().Move(Control::Command4, {2880, 4920});
         QVERIFY(showing(Control::Command4));
     }
 
@@ -88,7 +88,7 @@ private slots:
         ui::Form1 form(random);
         form.show();
         const auto allNamed = [&](const char* when) {
-            for (std::size_t i = 0; i < quiz::kControlCount; ++i) {
+            for (std::size_t i = 0; i < quiz::ControlCount; ++i) {
                 QWidget* widget = form.control(static_cast<Control>(i));
                 QVERIFY2(!nameOf(widget).trimmed().isEmpty(),
                          qPrintable(widget->objectName() + " " + when));

@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "message_box_closer.h"
 #include "scripted_random.h"
+#include "to_qt.h"
 #include "window_driver.h"
 
 using quiz::Control;
@@ -25,7 +26,7 @@ const QColor kLightGreen(192, 255, 192);
 const QColor kButtonBlue(128, 128, 255);
 
 QString qNameOf(Control control) {
-    return QString::fromLatin1(quiz::nameOf(control).data());
+    return QString::fromLatin1(quiz::NameOf(control).data());
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void Form1Test::controlsAsDesigned_data() {
     const int right = Qt::AlignRight | Qt::AlignTop;
     const QColor system;
     const auto row = [](Control control) -> QTestData& {
-        return QTest::newRow(quiz::nameOf(control).data());
+        return QTest::newRow(quiz::NameOf(control).data());
     };
     // clang-format off
     row(Control::Command4) << Control::Command4 << QRect(192, 328, 201, 33) << kButtonBlue << system << 16 << true << 0 << "Следующий вопрос" << false;
@@ -130,11 +131,11 @@ void Form1Test::controlsAsDesigned() {
     QCOMPARE(w->objectName(), qNameOf(control));
     QCOMPARE(w->geometry(), geometry);
     QCOMPARE(w->isVisible(), shown);
-    QCOMPARE(w->parentWidget(), quiz::nameOf(control).starts_with("Option")
+    QCOMPARE(w->parentWidget(), quiz::NameOf(control).starts_with("Option")
                                     ? widget(Control::Frame1)
                                     : static_cast<QWidget*>(form_.get()));
 
-    const bool isButton = quiz::nameOf(control).starts_with("Command");
+    const bool isButton = quiz::NameOf(control).starts_with("Command");
     if (background.isValid()) {
         // Buttons paint their whole face themselves.
         QVERIFY2(isButton || w->autoFillBackground(), "opaque");
@@ -309,9 +310,9 @@ void Form1Test::wholeTextsAreNotClipped() {
                        {Control::Command3, "Выход"},
                        {Control::Command4, "Следующий вопрос"},
                        {Control::Frame1, "Выберите ответ (изменения вносите до ПРОВЕРКИ)"}};
-    for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+    for (int id = 1; id <= quiz::QuestionCount; ++id) {
         const std::string_view text = quiz::QuestionBank::Row(id).Text;
-        shown.append({Control::Label1, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+        shown.append({Control::Label1, ui::toQString(text)});
     }
     for (const Shown& item : shown) {
         QWidget* w = widget(item.control);
@@ -430,8 +431,8 @@ void Form1Test::arrowKeysFollowTheScreen() {
             if (!chosen && from > 0) {
                 continue;
             }
-            for (const Control each : quiz::kOptions) {
-                form_->ClearValue(each);
+            for (const Control each : quiz::OptionControls) {
+                form_->quizWindow().ClearValue(each);
             }
             if (chosen) {
                 testing_support::clickOption(*option(from));

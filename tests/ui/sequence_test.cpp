@@ -15,6 +15,7 @@
 #include "message_box_closer.h"
 #include "scripted_random.h"
 #include "texts.h"
+#include "to_qt.h"
 #include "window_driver.h"
 
 using quiz::Control;
@@ -22,9 +23,7 @@ using testing_support::WindowReader;
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using ui::toQString;
 
 // The test as the pupil and the teacher know it, written from the rules of the game rather
 // than from the program's bookkeeping.
@@ -40,7 +39,7 @@ struct Model {
     QString status;
     QString message;  // the message this step is expected to show
 
-    [[nodiscard]] bool nextReachable() const { return started && position < quiz::kQuestionCount; }
+    [[nodiscard]] bool nextReachable() const { return started && position < quiz::QuestionCount; }
     [[nodiscard]] bool reachable(Control button) const {
         switch (button) {
             case Control::Command1:
@@ -84,19 +83,19 @@ struct Model {
             return;
         }
         if (!selected) {
-            message = fromUtf8(quiz::kChooseAnswerMessage);
+            message = toQString(quiz::ChooseAnswerMessage);
             return;
         }
         errors += *selected == key ? 0 : 1;
         ++acceptedPositions;
         answerAccepted = true;
-        status = fromUtf8(quiz::kAnswerAcceptedCaption);
+        status = toQString(quiz::AnswerAcceptedCaption);
     }
 
     void next() {
         status.clear();
         if (!answerAccepted) {
-            message = fromUtf8(quiz::kPressCheckMessage);
+            message = toQString(quiz::PressCheckMessage);
             return;
         }
         ++position;
@@ -106,9 +105,9 @@ struct Model {
 
     void exit() {
         if (started && !answerAccepted) {
-            message = fromUtf8(quiz::kPressCheckMessage);
-        } else if (position == quiz::kQuestionCount && !noticeGiven) {
-            message = fromUtf8(quiz::kShowTeacherMessage);
+            message = toQString(quiz::PressCheckMessage);
+        } else if (position == quiz::QuestionCount && !noticeGiven) {
+            message = toQString(quiz::ShowTeacherMessage);
             noticeGiven = true;
         } else {
             ended = true;
@@ -213,14 +212,14 @@ private:
 
 Input Sequence::draw() {
     // Weighted towards getting on with the test, so that many sequences reach its end.
-    const bool last = model_.position == quiz::kQuestionCount;
+    const bool last = model_.position == quiz::QuestionCount;
     std::discrete_distribution<int> pick(
         {3, 16, last ? 8.0 : 0.25, 16, 22, 8, 3, 10, 4, 4, 2, 2, 2, 2, 2, 0.05});
     return static_cast<Input>(pick(rng_));
 }
 
 Control Sequence::controlOf(const QWidget* widget) const {
-    for (std::size_t i = 0; i < quiz::kControlCount; ++i) {
+    for (std::size_t i = 0; i < quiz::ControlCount; ++i) {
         const auto control = static_cast<Control>(i);
         if (form_.control(control) == widget) {
             return control;
@@ -249,7 +248,7 @@ void Sequence::perform(Input input) {
                 return;
             }
             const Control option =
-                quiz::kOptions[std::uniform_int_distribution<std::size_t>(0, 3)(rng_)];
+                quiz::OptionControls[std::uniform_int_distribution<std::size_t>(0, 3)(rng_)];
             model_.selected = option;
             testing_support::clickOption(*window_.option(option));
             return;
@@ -264,15 +263,15 @@ void Sequence::perform(Input input) {
 
     QTest::keyClick(focus != nullptr ? focus : &form_, keyOf(input));
     if (input == Input::Space) {
-        if (quiz::isOption(focused)) {
+        if (quiz::IsOption(focused)) {
             model_.selected = focused;
-        } else if (quiz::isCommand(focused)) {
+        } else if (quiz::IsCommand(focused)) {
             model_.press(focused, key);
         }
-    } else if (quiz::isOption(focused) && input >= Input::Up && input <= Input::Right) {
+    } else if (quiz::IsOption(focused) && input >= Input::Up && input <= Input::Right) {
         // An arrow on an answer moves to the neighbouring answer and selects it.
         const Control now = controlOf(QApplication::focusWidget());
-        if (quiz::isOption(now) && now != focused) {
+        if (quiz::IsOption(now) && now != focused) {
             model_.selected = now;
         }
     }
@@ -288,7 +287,7 @@ QString Sequence::compare(const QStringList& seen) const {
     if (model_.ended) {
         return {};  // the window is gone; run() checks that it went
     }
-    if (run.CurrentNumber > quiz::kQuestionCount || window_.text(Control::Label6) == "15") {
+    if (run.CurrentNumber > quiz::QuestionCount || window_.text(Control::Label6) == "15") {
         return "past the last position";
     }
     if (run.ErrorCount > model_.acceptedPositions) {
@@ -312,7 +311,7 @@ QString Sequence::compare(const QStringList& seen) const {
         window_.reachable(Control::Picture1) != !model_.started) {
         return "buttons shown or reachable not as due";
     }
-    for (const Control option : quiz::kOptions) {
+    for (const Control option : quiz::OptionControls) {
         if (window_.option(option)->isVisible() != model_.started) {
             return "options shown not as due";
         }

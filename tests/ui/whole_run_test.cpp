@@ -122,7 +122,7 @@ void WholeRunTest::withTheMouse() {
     QSignalSpy ended(form_.get(), &ui::Form1::programEnded);
     QTest::mouseClick(window_->widget(Control::Command1), Qt::LeftButton);
     int errors = 0;
-    for (int position = 1; position <= quiz::kQuestionCount; ++position) {
+    for (int position = 1; position <= quiz::QuestionCount; ++position) {
         QCOMPARE(window_->text(Control::Label6), QString::number(position));
         QCOMPARE(window_->selected(), std::nullopt);
         if (position == 1) {
@@ -143,7 +143,7 @@ void WholeRunTest::withTheMouse() {
         errors += kWrongAt.contains(position) ? 1 : 0;
         QCOMPARE(window_->text(Control::Label4), QString::number(errors));
         QCOMPARE(window_->text(Control::Label7), QStringLiteral("Ответ принят"));
-        if (position < quiz::kQuestionCount) {
+        if (position < quiz::QuestionCount) {
             QVERIFY(window_->reachable(Control::Command4));
             QTest::mouseClick(window_->widget(Control::Command4), Qt::LeftButton);
         }
@@ -173,14 +173,14 @@ void WholeRunTest::withTheKeyboard() {
     pressKey(Qt::Key_Space);
     QCOMPARE(form_->testRun().CurrentNumber, 1);
     int errors = 0;
-    for (int position = 1; position <= quiz::kQuestionCount; ++position) {
+    for (int position = 1; position <= quiz::QuestionCount; ++position) {
         QCOMPARE(window_->text(Control::Label6), QString::number(position));
         chooseWithArrows(answerFor(*window_, position));
         tabTo(Control::Command2);
         pressKey(Qt::Key_Space);
         errors += kWrongAt.contains(position) ? 1 : 0;
         QCOMPARE(window_->text(Control::Label4), QString::number(errors));
-        if (position < quiz::kQuestionCount) {
+        if (position < quiz::QuestionCount) {
             tabTo(Control::Command4);
             pressKey(Qt::Key_Space);
         }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "form1.h"
+#include "to_qt.h"
 
 namespace testing_support {
 
@@ -23,7 +24,7 @@ public:
     }
     // The option selected on screen, if any.
     [[nodiscard]] std::optional<quiz::Control> selected() const {
-        for (const quiz::Control control : quiz::kOptions) {
+        for (const quiz::Control control : quiz::OptionControls) {
             if (option(control)->isChecked()) {
                 return control;
             }
@@ -33,9 +34,9 @@ public:
     // The key of the question on screen, found by its text in the bank.
     [[nodiscard]] quiz::Control keyOnScreen() const {
         const QString question = text(quiz::Control::Label1);
-        for (int id = 1; id <= quiz::kQuestionCount; ++id) {
+        for (int id = 1; id <= quiz::QuestionCount; ++id) {
             const std::string_view row = quiz::QuestionBank::Row(id).Text;
-            if (question == QString::fromUtf8(row.data(), qsizetype(row.size()))) {
+            if (question == ui::toQString(row)) {
                 return quiz::QuestionBank::Row(id).KeyOption;
             }
         }

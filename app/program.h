@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// All the program does from its start to the end of its event loop: the toolkit started with no
+// command line, one copy per desktop session, the window made and shown. beforeShow, if given,
+// sees the window just before it is first shown; the start-up benchmark watches it from there.
+// Returns the process's exit status.
+int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow = {});
