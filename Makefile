@@ -1,3 +1,5 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands. Each one first installs whatever Debian packages are missing.
 BUILD := build
 JOBS := $(shell nproc)

@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions through the real widgets on the offscreen platform: each Check and each Next
 // timed from the click to the end of the repaint it causes, and a whole fourteen-question run.
 #include <benchmark/benchmark.h>

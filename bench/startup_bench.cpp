@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: runs the quiz probe, the floor probe and the bare-widget baseline as whole
 // processes, each round all three in a new order, and compares the quiz with the other two
 // round by round: the time until the window is mapped and until its first frame is on the

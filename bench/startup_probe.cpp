@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: starts the toolkit, shows one window and exits once the window's first frame
 // is on the display, after printing when the window was mapped and when that frame arrived.
 // Run as a whole process by the start-up benchmark. The windows:

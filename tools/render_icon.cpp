@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the program's 48 x 48 icon as a PNG for the desktop's icon theme.
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: draws every picture from its SVG source at one and two device pixels to a logical
 // pixel and writes the pixels as C++ arrays of premultiplied ARGB32 words, the definition of

@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_keeper.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the desktop checks: an X server of their own, a window manager, a session bus, the
 # program, and ways to find and read its windows. Source it; every process it starts is ended
 # when the check exits.

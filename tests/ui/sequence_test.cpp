@@ -1,3 +1,5 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random sequences of what a pupil can do to the real window — clicks on the
 // buttons and answers, and the keys Tab, Space, the arrows, Enter and Escape — each step checked
 // against a small reference model of the test and against the invariants that must hold
