@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <future>
 #include <optional>
 
 #include "application_setup.h"
@@ -36,8 +37,15 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     guard.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vedoznay.Vedoznay"));
 
+    // Asking the session bus whether a copy runs is a few round trips to another process; the
+    // window is made meanwhile, and shown only once this is the copy that runs the test.
     SingleInstance instance;
-    switch (instance.start()) {
+    std::future<SingleInstance::Start> claim =
+        std::async(std::launch::async, [&instance] { return instance.start(); });
+    ui::setUpApplication();
+    quiz::ClockSeededRandom random;
+    ui::Form1 form(random);
+    switch (claim.get()) {
         case SingleInstance::Start::First:
             break;
         case SingleInstance::Start::HandedOver:
@@ -46,10 +54,6 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
             std::fputs("vedoznay: another copy is running but does not answer\n", stderr);
             return 1;
     }
-
-    ui::setUpApplication();
-    quiz::ClockSeededRandom random;
-    ui::Form1 form(random);
     QObject::connect(&form, &ui::Form1::programEnded, &app, &QCoreApplication::quit);
     QObject::connect(&instance, &SingleInstance::activationRequested, &form,
                      &ui::Form1::bringToFront);

@@ -7,7 +7,9 @@
 #include <QWindow>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <string>
 
 #ifdef VEDOZNAY_BENCH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -38,11 +40,24 @@ void waitForDisplay() {
 #endif
 }
 
-// The process's threads now: Qt's helper threads, a thread pool among them, show here.
-long threadCount() {
+struct Threads {
+    long all = 0;
+    // Qt's pool threads, which its raster engine starts for large fills.
+    long pooled = 0;
+};
+
+// The process's threads now, known by the names Qt gives them.
+Threads threadsNow() {
+    Threads threads;
     std::error_code error;
-    const std::filesystem::directory_iterator tasks("/proc/self/task", error);
-    return error ? 0 : static_cast<long>(std::distance(begin(tasks), end(tasks)));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        ++threads.all;
+        threads.pooled += name == "Thread (pooled)" ? 1 : 0;
+    }
+    return threads;
 }
 
 }  // namespace
@@ -68,7 +83,9 @@ bool FirstFrameWatch::eventFilter(QObject* watched, QEvent* event) {
 void FirstFrameWatch::reportFrameOnDisplay() {
     waitForDisplay();
     const Clock::time_point onDisplay = Clock::now();
-    std::printf("%lld %lld %ld\n", nanoseconds(*exposed_), nanoseconds(onDisplay), threadCount());
+    const Threads threads = threadsNow();
+    std::printf("%lld %lld %ld %ld\n", nanoseconds(*exposed_), nanoseconds(onDisplay), threads.all,
+                threads.pooled);
     std::fflush(stdout);
     QCoreApplication::quit();
 }

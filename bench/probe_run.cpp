@@ -62,11 +62,16 @@ std::optional<ProbeRun> runProbe(const char* probe, const char* variant) {
     long long mapped = 0;
     long long framed = 0;
     long threads = 0;
-    if (std::sscanf(report.c_str(), "%lld %lld %ld", &mapped, &framed, &threads) != 3) {
+    long pooled = 0;
+    if (std::sscanf(report.c_str(), "%lld %lld %ld %ld", &mapped, &framed, &threads, &pooled) !=
+        4) {
         return std::nullopt;
     }
-    return ProbeRun{millisecondsSince(start, mapped), millisecondsSince(start, framed),
-                    static_cast<double>(usage.ru_maxrss) / 1024.0, threads,
+    return ProbeRun{millisecondsSince(start, mapped),
+                    millisecondsSince(start, framed),
+                    static_cast<double>(usage.ru_maxrss) / 1024.0,
+                    threads,
+                    pooled,
                     usage.ru_nvcsw + usage.ru_nivcsw};
 }
 

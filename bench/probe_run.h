@@ -12,6 +12,7 @@ struct ProbeRun {
     double frameMs = 0;        // until its first frame was on the display
     double peakMiB = 0;        // peak resident memory
     long threads = 0;          // at the first frame
+    long pooledThreads = 0;    // of those, Qt's pool threads
     long contextSwitches = 0;  // voluntary and involuntary, over the whole process
 };
 

@@ -29,8 +29,9 @@ constexpr double kFrameGoalOnX11 = 1.10;
 constexpr double kFrameGoalOffscreen = 1.15;
 constexpr double kExtraMiBGoal = 3.0;
 // Qt's raster engine starts a pool of four threads for large fills, which costs some 60 more
-// context switches; a dozen or two more than the floor's are the scheduler's and, on X11, the
-// X connection's own thread waking for the window's extra requests.
+// context switches; a dozen or two more than the floor's are the scheduler's, the X
+// connection's own thread waking for the window's extra requests, and the session bus
+// connection's thread asking whether another copy runs.
 constexpr double kExtraSwitchesGuard = 30;
 
 double median(std::vector<double> values) {
@@ -40,7 +41,7 @@ double median(std::vector<double> values) {
 }
 
 struct Column {
-    std::vector<double> mapMs, frameMs, peakMiB, threads, switches;
+    std::vector<double> mapMs, frameMs, peakMiB, threads, pooled, switches;
 };
 
 std::vector<double> ratios(const std::vector<double>& numerators,
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
             column.frameMs.push_back(run->frameMs);
             column.peakMiB.push_back(run->peakMiB);
             column.threads.push_back(static_cast<double>(run->threads));
+            column.pooled.push_back(static_cast<double>(run->pooledThreads));
             column.switches.push_back(static_cast<double>(run->contextSwitches));
         }
         // Every order in turn, so that each probe goes first as often as the others.
@@ -124,14 +126,19 @@ int main(int argc, char* argv[]) {
     const double frameRatio = bench::summariseRatios(frameRatios).geometricMean;
     const double extraMiB = median(quiz.peakMiB) - median(floorColumn.peakMiB);
     const double extraThreads = median(quiz.threads) - median(floorColumn.threads);
+    const double extraPooled = median(quiz.pooled) - median(floorColumn.pooled);
     const double extraSwitches = median(quiz.switches) - median(floorColumn.switches);
     std::printf("against the floor:\n");
     std::printf("  first frame %.3f x  (goal <= %.2f)  %s\n", frameRatio, frameGoal,
                 frameRatio <= frameGoal ? "met" : "NOT MET");
     std::printf("  peak memory %+.2f MiB  (goal <= %.0f)  %s\n", extraMiB, kExtraMiBGoal,
                 extraMiB <= kExtraMiBGoal ? "met" : "NOT MET");
-    std::printf("  context switches %+.1f, threads %+.0f  (guard: <= %.0f, none)  %s\n",
-                extraSwitches, extraThreads, kExtraSwitchesGuard,
-                extraSwitches <= kExtraSwitchesGuard && extraThreads <= 0 ? "met" : "NOT MET");
+    // The quiz's one thread more is its session bus connection's, where the toolkit has none
+    // of its own (offscreen); the guard is against the pool.
+    std::printf(
+        "  context switches %+.1f, pool threads %+.0f  (guard: <= %.0f, none)  %s;"
+        " threads %+.0f\n",
+        extraSwitches, extraPooled, kExtraSwitchesGuard,
+        extraSwitches <= kExtraSwitchesGuard && extraPooled <= 0 ? "met" : "NOT MET", extraThreads);
     return 0;
 }
