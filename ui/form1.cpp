@@ -14,7 +14,6 @@
 #include "frame_box.h"
 #include "option_button.h"
 #include "picture_control.h"
-#include "pictures.h"
 #include "taskbar.h"
 #include "to_qt.h"
 #include "twips.h"

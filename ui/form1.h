@@ -20,7 +20,7 @@ public:
 
     [[nodiscard]] QWidget* control(quiz::Control control) const;
     [[nodiscard]] const quiz::TestRun& testRun() const { return quiz_.Run(); }
-    // What the test's actions do to the window, for those that act as they would.
+    // The window as the test's actions see it; a test can act on it as they do.
     [[nodiscard]] quiz::QuizWindow& quizWindow() { return quizWindow_; }
 
     // Shows the window in front of the others with the keyboard, or the message open over it.
