@@ -156,11 +156,16 @@ void Form1::connectActions() {
     wire(Control::Command4, &quiz::Quiz::Next);
 }
 
+QWidget* Form1::openMessage() const {
+    QWidget* box = QApplication::activeModalWidget();
+    return box != this ? box : nullptr;
+}
+
 void Form1::bringToFront() {
     showNormal();
     raise();
     activateWindow();
-    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != this) {
+    if (QWidget* box = openMessage()) {
         box->raise();
         box->activateWindow();
     }
@@ -170,7 +175,7 @@ void Form1::changeEvent(QEvent* event) {
     // A click on the window while a message is open gives the window the keyboard under some
     // window managers, where its keys would go nowhere; the message keeps the keyboard.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != this) {
+        if (QWidget* box = openMessage()) {
             QTimer::singleShot(0, box, [box] { box->activateWindow(); });
         }
     }

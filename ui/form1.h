@@ -39,6 +39,8 @@ private:
     void applyDesign(QWidget& widget, const ControlDesign& design);
     void chainFocusOrder();
     void connectActions();
+    // The message box open over the window, if any.
+    [[nodiscard]] QWidget* openMessage() const;
 
     std::array<QWidget*, quiz::ControlCount> controls_{};
     QuizWindowAdapter quizWindow_;

@@ -42,6 +42,7 @@ struct Model {
     QString message;  // the message this step is expected to show
 
     [[nodiscard]] bool nextReachable() const { return started && position < quiz::QuestionCount; }
+    // On screen and so within reach: the parked Next button is hidden as well as out of view.
     [[nodiscard]] bool reachable(Control button) const {
         switch (button) {
             case Control::Command1:
@@ -52,9 +53,6 @@ struct Model {
                 return true;
         }
     }
-    // On screen: the parked Next button is hidden as well as out of view.
-    [[nodiscard]] bool shown(Control button) const { return reachable(button); }
-
     void press(Control button, Control keyOnScreen) {
         if (!reachable(button)) {
             return;
@@ -238,7 +236,7 @@ void Sequence::perform(Input input) {
     if (const std::optional<Control> button = buttonOf(input)) {
         // Only what is on screen can be clicked; the Next button, hidden or parked, is clicked
         // all the same, to show that it takes no click.
-        if (model_.shown(*button) || *button == Control::Command4) {
+        if (model_.reachable(*button) || *button == Control::Command4) {
             model_.press(*button, key);
             QTest::mouseClick(form_.control(*button), Qt::LeftButton);
         }
@@ -307,8 +305,8 @@ QString Sequence::compare(const QStringList& seen) const {
     if (window_.text(Control::Label7) != model_.status) {
         return "status line " + window_.text(Control::Label7);
     }
-    if (window_.widget(Control::Command1)->isVisible() != model_.shown(Control::Command1) ||
-        window_.widget(Control::Command4)->isVisible() != model_.shown(Control::Command4) ||
+    if (window_.widget(Control::Command1)->isVisible() != model_.reachable(Control::Command1) ||
+        window_.widget(Control::Command4)->isVisible() != model_.reachable(Control::Command4) ||
         window_.reachable(Control::Command4) != model_.nextReachable() ||
         window_.reachable(Control::Picture1) != !model_.started) {
         return "buttons shown or reachable not as due";
