@@ -15,7 +15,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 # immediate binding.
 PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: deps configure build run test soak test-sanitize lint bench package clean
+.PHONY: deps configure build run test soak desktops test-sanitize lint bench package clean
 
 deps:
 	@scripts/install-deps
@@ -31,18 +31,22 @@ run: configure
 	$(BUILD)/app/vedoznay
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-exclude soak
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-exclude 'soak|desktops'
 
 # Ten thousand more randomised sequences through the real window, in shards side by side.
 soak: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-regex soak
 	@scripts/soak-summary $(BUILD)
 
+# The tables over real desktops: many window managers and compositors, the screen reader, themes.
+desktops: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-regex desktops
+
 test-sanitize: deps
 	@$(call CONFIGURE,$(SANITIZE_BUILD),-DVEDOZNAY_SANITIZE=ON)
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) \
-		--label-exclude soak
+		--label-exclude 'soak|desktops'
 
 package: deps
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
