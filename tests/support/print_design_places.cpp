@@ -1,0 +1,52 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints, as shell assignments, where the window and each of its controls stand in pixels, from
+// the design table the program is built from: the desktop checks click and look at these places.
+#include <cstdio>
+#include <string>
+
+#include "answer_layout.h"
+#include "form1_design.h"
+#include "twips.h"
+
+namespace {
+
+// A control's place in the window's inner area, in pixels; the answers at their top slot.
+struct PixelRect {
+    int x, y, width, height;
+};
+
+PixelRect placeInWindow(const ui::ControlDesign& design) {
+    PixelRect rect{ui::toPixels(design.left), ui::toPixels(design.top), ui::toPixels(design.width),
+                   ui::toPixels(design.height)};
+    if (design.container == ui::Container::InFrame1) {
+        const ui::ControlDesign& frame = ui::designOf(quiz::Control::Frame1);
+        rect.x += ui::toPixels(frame.left);
+        rect.y = ui::toPixels(frame.top) + ui::toPixels(quiz::SlotTops.front());
+        // The frame clips the answers at its right edge.
+        rect.width = ui::toPixels(frame.left + frame.width) - rect.x;
+    }
+    return rect;
+}
+
+}  // namespace
+
+int main() {
+    std::printf("# Copyright (C) 2026 The Vedoznay authors\n"
+                "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+                "# The window and its controls in pixels, from the design table: made by\n"
+                "# print-design-places, checked by the test design_places_current.\n"
+                "# shellcheck shell=bash disable=SC2034\n");
+    std::printf("window_place=\"%d %d\"\n", ui::toPixels(ui::kFormPlace.Left),
+                ui::toPixels(ui::kFormPlace.Top));
+    std::printf("window_size=\"%d %d\"\n", ui::toPixels(ui::kFormWidth),
+                ui::toPixels(ui::kFormHeight));
+    for (const ui::ControlDesign& design : ui::kForm1Design) {
+        const PixelRect rect = placeInWindow(design);
+        std::printf("place_%s=\"%d %d %d %d\"\n", std::string(quiz::NameOf(design.control)).c_str(),
+                    rect.x, rect.y, rect.width, rect.height);
+    }
+    // Where the answer shown at the top lies, whatever the layout.
+    const PixelRect top = placeInWindow(ui::designOf(quiz::Control::Option1));
+    std::printf("place_top_answer=\"%d %d %d %d\"\n", top.x, top.y, top.width, top.height);
+}
