@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,7 +88,17 @@ void FirstFrameWatch::reportFrameOnDisplay() {
     std::printf("%lld %lld %ld %ld\n", nanoseconds(*exposed_), nanoseconds(onDisplay), threads.all,
                 threads.pooled);
     std::fflush(stdout);
+    copyMappedFiles();
     QCoreApplication::quit();
+}
+
+void FirstFrameWatch::copyMappedFiles() {
+    // The bench's cold rounds evict from the page cache what a probe has mapped by now.
+    const char* copy = std::getenv("STARTUP_PROBE_MAPS");
+    if (copy != nullptr) {
+        // Read, not copied by size: the kernel gives /proc files a size of 0.
+        std::ofstream(copy) << std::ifstream("/proc/self/maps").rdbuf();
+    }
 }
 
 }  // namespace bench

@@ -24,6 +24,8 @@ protected:
 private:
     // Runs once the paint pass that handled the first expose, and its flush, have ended.
     void reportFrameOnDisplay();
+    // Where STARTUP_PROBE_MAPS names a file, copies the process's memory map there.
+    static void copyMappedFiles();
 
     std::optional<std::chrono::steady_clock::time_point> exposed_;
     bool painted_ = false;

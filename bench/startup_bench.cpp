@@ -4,16 +4,20 @@
 // processes, each round all three in a new order, and compares the quiz with the other two
 // round by round: the time until the window is mapped and until its first frame is on the
 // display, peak resident memory, and the threads and context switches that give away helper
-// threads.
-// Usage: startup-bench PROBE [ROUNDS]
+// threads. Then the same from cold caches: before each run, every file that any of the three
+// probes maps is dropped from the page cache, for all of them alike.
+// Usage: startup-bench PROBE [ROUNDS [COLD_ROUNDS]]
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "page_cache.h"
 #include "paired_ratios.h"
 #include "probe_run.h"
 
@@ -35,6 +39,9 @@ constexpr double kExtraMiBGoal = 3.0;
 constexpr double kExtraSwitchesGuard = 30;
 
 double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -59,35 +66,49 @@ void printRatio(const char* what, const std::vector<double>& ratios) {
                 summary.low, summary.high);
 }
 
-}  // namespace
+using Columns = std::array<Column, VariantCount>;
 
-int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: startup-bench PROBE [ROUNDS]\n");
-        return 2;
-    }
-    const char* probe = argv[1];
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 80;
-    if (rounds < 2) {
-        std::fprintf(stderr, "startup-bench: needs at least two rounds\n");
-        return 2;
-    }
-    // One of each first, unrecorded, so that all start from warm caches.
+// Runs every probe once, unrecorded, so that all start from warm caches; returns the files any
+// of them mapped.
+std::optional<std::vector<std::string>> warmUp(const char* probe) {
+    const std::string mapsCopy = "/tmp/startup-bench-maps." + std::to_string(getpid());
+    setenv("STARTUP_PROBE_MAPS", mapsCopy.c_str(), 1);
+    std::vector<std::string> files;
     for (const char* name : kVariantNames) {
         if (!bench::runProbe(probe, name)) {
             std::fprintf(stderr, "startup-bench: the %s probe failed to run\n", name);
-            return 1;
+            return std::nullopt;
         }
+        const std::vector<std::string> mapped = bench::mappedFiles(mapsCopy);
+        files.insert(files.end(), mapped.begin(), mapped.end());
     }
-    std::array<Column, VariantCount> columns;
+    unsetenv("STARTUP_PROBE_MAPS");
+    std::remove(mapsCopy.c_str());
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+// Rounds of all three probes, each round in the next order, so that each goes first as often
+// as the others. Before each run the files in `evicted` leave the page cache; `residentMiB`
+// gets what of them was left there.
+std::optional<Columns> runRounds(const char* probe, int rounds,
+                                 const std::vector<std::string>& evicted,
+                                 std::vector<double>& residentMiB) {
+    Columns columns;
     std::array<int, VariantCount> order{Quiz, Floor, Baseline};
     for (int round = 0; round < rounds; ++round) {
         for (const int variant : order) {
+            if (!evicted.empty()) {
+                bench::evictFromPageCache(evicted);
+                residentMiB.push_back(static_cast<double>(bench::residentBytes(evicted)) /
+                                      (1024.0 * 1024.0));
+            }
             const std::optional<ProbeRun> run = bench::runProbe(probe, kVariantNames[variant]);
             if (!run) {
                 std::fprintf(stderr, "startup-bench: the %s probe failed to run\n",
                              kVariantNames[variant]);
-                return 1;
+                return std::nullopt;
             }
             Column& column = columns[variant];
             column.mapMs.push_back(run->mapMs);
@@ -97,13 +118,12 @@ int main(int argc, char* argv[]) {
             column.pooled.push_back(static_cast<double>(run->pooledThreads));
             column.switches.push_back(static_cast<double>(run->contextSwitches));
         }
-        // Every order in turn, so that each probe goes first as often as the others.
         std::next_permutation(order.begin(), order.end());
     }
+    return columns;
+}
 
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool offscreen = platform != nullptr && std::strcmp(platform, "offscreen") == 0;
-    std::printf("start-up on %s, %d rounds, medians:\n", offscreen ? "offscreen" : "X11", rounds);
+void printMedians(const Columns& columns) {
     std::printf("  %-9s %9s %11s %11s %8s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
                 "threads", "context switches");
     for (const int variant : {Baseline, Floor, Quiz}) {
@@ -112,18 +132,25 @@ int main(int argc, char* argv[]) {
                     median(column.mapMs), median(column.frameMs), median(column.peakMiB),
                     median(column.threads), median(column.switches));
     }
+}
+
+void printRatios(const Columns& columns) {
     const Column& quiz = columns[Quiz];
     const Column& floorColumn = columns[Floor];
     const Column& baseline = columns[Baseline];
     std::printf("geometric means of the rounds' ratios:\n");
-    const std::vector<double> frameRatios = ratios(quiz.frameMs, floorColumn.frameMs);
-    printRatio("first frame, quiz / floor", frameRatios);
+    printRatio("first frame, quiz / floor", ratios(quiz.frameMs, floorColumn.frameMs));
     printRatio("map, quiz / floor", ratios(quiz.mapMs, floorColumn.mapMs));
     printRatio("first frame, quiz / baseline", ratios(quiz.frameMs, baseline.frameMs));
     printRatio("first frame, floor / baseline", ratios(floorColumn.frameMs, baseline.frameMs));
+}
 
+void printAgainstGoals(const Columns& columns, bool offscreen) {
+    const Column& quiz = columns[Quiz];
+    const Column& floorColumn = columns[Floor];
     const double frameGoal = offscreen ? kFrameGoalOffscreen : kFrameGoalOnX11;
-    const double frameRatio = bench::summariseRatios(frameRatios).geometricMean;
+    const double frameRatio =
+        bench::summariseRatios(ratios(quiz.frameMs, floorColumn.frameMs)).geometricMean;
     const double extraMiB = median(quiz.peakMiB) - median(floorColumn.peakMiB);
     const double extraThreads = median(quiz.threads) - median(floorColumn.threads);
     const double extraPooled = median(quiz.pooled) - median(floorColumn.pooled);
@@ -140,5 +167,56 @@ int main(int argc, char* argv[]) {
         " threads %+.0f\n",
         extraSwitches, extraPooled, kExtraSwitchesGuard,
         extraSwitches <= kExtraSwitchesGuard && extraPooled <= 0 ? "met" : "NOT MET", extraThreads);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: startup-bench PROBE [ROUNDS [COLD_ROUNDS]]\n");
+        return 2;
+    }
+    const char* probe = argv[1];
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 80;
+    const int coldRounds = argc > 3 ? std::atoi(argv[3]) : 20;
+    if (rounds < 2 || coldRounds < 0 || coldRounds == 1) {
+        std::fprintf(stderr, "startup-bench: needs at least two rounds of each kind run\n");
+        return 2;
+    }
+    const std::optional<std::vector<std::string>> mapped = warmUp(probe);
+    if (!mapped) {
+        return 1;
+    }
+    const double warmResidentMiB =
+        static_cast<double>(bench::residentBytes(*mapped)) / (1024.0 * 1024.0);
+    std::vector<double> unused;
+    const std::optional<Columns> warm = runRounds(probe, rounds, {}, unused);
+    if (!warm) {
+        return 1;
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool offscreen = platform != nullptr && std::strcmp(platform, "offscreen") == 0;
+    std::printf("start-up on %s, warm, %d rounds, medians:\n", offscreen ? "offscreen" : "X11",
+                rounds);
+    printMedians(*warm);
+    printRatios(*warm);
+    printAgainstGoals(*warm, offscreen);
+    if (coldRounds == 0) {
+        return 0;
+    }
+
+    std::vector<double> coldResidentMiB;
+    const std::optional<Columns> cold = runRounds(probe, coldRounds, *mapped, coldResidentMiB);
+    if (!cold) {
+        return 1;
+    }
+    std::printf(
+        "start-up on %s, cold: before each run the %zu files the probes map dropped from the "
+        "page cache (%.1f MiB of them cached when warm, %.1f MiB left after dropping, median: "
+        "pages other processes map), %d rounds, medians:\n",
+        offscreen ? "offscreen" : "X11", mapped->size(), warmResidentMiB, median(coldResidentMiB),
+        coldRounds);
+    printMedians(*cold);
+    printRatios(*cold);
     return 0;
 }
