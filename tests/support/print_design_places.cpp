@@ -32,11 +32,12 @@ PixelRect placeInWindow(const ui::ControlDesign& design) {
 }  // namespace
 
 int main() {
-    std::printf("# Copyright (C) 2026 The Vedoznay authors\n"
-                "# SPDX-License-Identifier: GPL-3.0-or-later\n"
-                "# The window and its controls in pixels, from the design table: made by\n"
-                "# print-design-places, checked by the test design_places_current.\n"
-                "# shellcheck shell=bash disable=SC2034\n");
+    std::printf(
+        "# Copyright (C) 2026 The Vedoznay authors\n"
+        "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+        "# The window and its controls in pixels, from the design table: made by\n"
+        "# print-design-places, checked by the test design_places_current.\n"
+        "# shellcheck shell=bash disable=SC2034\n");
     std::printf("window_place=\"%d %d\"\n", ui::toPixels(ui::kFormPlace.Left),
                 ui::toPixels(ui::kFormPlace.Top));
     std::printf("window_size=\"%d %d\"\n", ui::toPixels(ui::kFormWidth),
