@@ -15,8 +15,6 @@
 #ifdef VEDOZNAY_BENCH_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 #endif
 
 namespace bench {

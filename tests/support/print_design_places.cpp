@@ -13,18 +13,18 @@ namespace {
 
 // A control's place in the window's inner area, in pixels; the answers at their top slot.
 struct PixelRect {
-    int x, y, width, height;
+    int X, Y, Width, Height;
 };
 
-PixelRect placeInWindow(const ui::ControlDesign& design) {
+PixelRect PlaceInWindow(const ui::ControlDesign& design) {
     PixelRect rect{ui::toPixels(design.left), ui::toPixels(design.top), ui::toPixels(design.width),
                    ui::toPixels(design.height)};
     if (design.container == ui::Container::InFrame1) {
         const ui::ControlDesign& frame = ui::designOf(quiz::Control::Frame1);
-        rect.x += ui::toPixels(frame.left);
-        rect.y = ui::toPixels(frame.top) + ui::toPixels(quiz::SlotTops.front());
+        rect.X += ui::toPixels(frame.left);
+        rect.Y = ui::toPixels(frame.top) + ui::toPixels(quiz::SlotTops.front());
         // The frame clips the answers at its right edge.
-        rect.width = ui::toPixels(frame.left + frame.width) - rect.x;
+        rect.Width = ui::toPixels(frame.left + frame.width) - rect.X;
     }
     return rect;
 }
@@ -43,11 +43,11 @@ int main() {
     std::printf("window_size=\"%d %d\"\n", ui::toPixels(ui::kFormWidth),
                 ui::toPixels(ui::kFormHeight));
     for (const ui::ControlDesign& design : ui::kForm1Design) {
-        const PixelRect rect = placeInWindow(design);
+        const PixelRect rect = PlaceInWindow(design);
         std::printf("place_%s=\"%d %d %d %d\"\n", std::string(quiz::NameOf(design.control)).c_str(),
-                    rect.x, rect.y, rect.width, rect.height);
+                    rect.X, rect.Y, rect.Width, rect.Height);
     }
     // Where the answer shown at the top lies, whatever the layout.
-    const PixelRect top = placeInWindow(ui::designOf(quiz::Control::Option1));
-    std::printf("place_top_answer=\"%d %d %d %d\"\n", top.x, top.y, top.width, top.height);
+    const PixelRect top = PlaceInWindow(ui::designOf(quiz::Control::Option1));
+    std::printf("place_top_answer=\"%d %d %d %d\"\n", top.X, top.Y, top.Width, top.Height);
 }
