@@ -7,14 +7,9 @@ CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) >/dev/null
 # The make commands' own output stays short: no "Entering directory" lines from nested makes.
 MAKEFLAGS += --no-print-directory
 
-PACKAGE_BUILD := build-package
 SANITIZE_BUILD := build-sanitize
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Debian's hardening: PIE, stack protector, fortified functions, read-only relocations and
-# immediate binding.
-PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-
 .PHONY: deps configure build run test soak desktops test-sanitize lint bench package clean
 
 deps:
@@ -48,14 +43,9 @@ test-sanitize: deps
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) \
 		--label-exclude 'soak|desktops'
 
+# The source package and the .deb, built by dpkg-buildpackage from debian/ into build-package/.
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-		-DVEDOZNAY_TESTS=OFF -DVEDOZNAY_WERROR=OFF \
-		-DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)" >/dev/null
-	@cmake --build $(PACKAGE_BUILD) -j$(JOBS)
-	@cd $(PACKAGE_BUILD) && cpack >/dev/null
-	@ls $(PACKAGE_BUILD)/*.deb
+	@scripts/build-package
 
 bench: build
 	bench/run-benchmarks $(BUILD)
