@@ -54,12 +54,15 @@ fail() {
     exit 1
 }
 
-# await WHAT COMMAND...: waits until the command succeeds. On time-out it fails, naming what was
+# await WHAT COMMAND...: waits until the command succeeds. On time-out, or at once when the
+# command exits with status 2 (what it waits for can no longer come), it fails, naming what was
 # awaited and what the command last printed, which is what it saw instead.
 await() {
-    local what=$1 seen deadline=$((SECONDS + await_seconds))
+    local what=$1 seen status deadline=$((SECONDS + await_seconds))
     shift
-    while ! seen=$("$@" 2>&1); do
+    while :; do
+        if seen=$("$@" 2>&1); then return 0; else status=$?; fi
+        ((status != 2)) || fail "gave up waiting for $what; saw: $seen"
         ((SECONDS < deadline)) || fail "timed out after $await_seconds s waiting for $what${seen:+; saw: $seen}"
         sleep 0.02
     done
@@ -75,7 +78,13 @@ start_display() {
     export DISPLAY=:$number
 }
 
+# managed PID: whether a window manager manages the screen; fails at once if process PID, the
+# window manager, has ended.
 managed() {
+    if ended "$1" >/dev/null; then
+        echo "it has ended: $(tail -n 5 "$work/window-manager.log" | tr '\n' ' ')"
+        return 2
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id'
 }
 
@@ -83,12 +92,12 @@ managed() {
 start_window_manager() {
     case $1 in
         none) return 0 ;;
-        openbox) openbox --config-file /dev/null >/dev/null 2>&1 & ;;
-        icewm) HOME=$work icewm >/dev/null 2>&1 & ;;
+        openbox) openbox --config-file /dev/null >>"$work/window-manager.log" 2>&1 & ;;
+        icewm) HOME=$work icewm >>"$work/window-manager.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
     started+=($!)
-    await "$1 to manage the screen" managed
+    await "$1 to manage the screen" managed "$!"
     # icewm's taskbar reserves its strip of the screen once it is up.
     [[ $1 != icewm ]] || await "icewm's taskbar to reserve its strip" panel_reserved
 }
@@ -164,7 +173,10 @@ program_windows() {
 }
 
 window_shown() {
-    [[ -n $(program_windows "$1") ]] || { echo "no such window"; return 1; }
+    [[ -z $(program_windows "$1") ]] || return 0
+    ! ended "$program_pid" >/dev/null || { echo "the program has ended"; return 2; }
+    echo "no such window"
+    return 1
 }
 
 # find_window NAME: the id of the program's shown window with that title, in $window.
