@@ -54,15 +54,19 @@ fail() {
     exit 1
 }
 
+# A predicate's exit status when what it waits for can no longer come: grep and the X tools
+# use 1 and 2 for "not yet".
+cannot_come=111
+
 # await WHAT COMMAND...: waits until the command succeeds. On time-out, or at once when the
-# command exits with status 2 (what it waits for can no longer come), it fails, naming what was
-# awaited and what the command last printed, which is what it saw instead.
+# command exits with $cannot_come, it fails, naming what was awaited and what the command last
+# printed, which is what it saw instead.
 await() {
     local what=$1 seen status deadline=$((SECONDS + await_seconds))
     shift
     while :; do
         if seen=$("$@" 2>&1); then return 0; else status=$?; fi
-        ((status != 2)) || fail "gave up waiting for $what; saw: $seen"
+        ((status != cannot_come)) || fail "gave up waiting for $what; saw: $seen"
         ((SECONDS < deadline)) || fail "timed out after $await_seconds s waiting for $what${seen:+; saw: $seen}"
         sleep 0.02
     done
@@ -83,7 +87,7 @@ start_display() {
 managed() {
     if ended "$1" >/dev/null; then
         echo "it has ended: $(tail -n 5 "$work/window-manager.log" | tr '\n' ' ')"
-        return 2
+        return "$cannot_come"
     fi
     xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id'
 }
@@ -174,7 +178,7 @@ program_windows() {
 
 window_shown() {
     [[ -z $(program_windows "$1") ]] || return 0
-    ! ended "$program_pid" >/dev/null || { echo "the program has ended"; return 2; }
+    ! ended "$program_pid" >/dev/null || { echo "the program has ended"; return "$cannot_come"; }
     echo "no such window"
     return 1
 }
