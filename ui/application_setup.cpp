@@ -8,21 +8,38 @@
 #include <QStyleFactory>
 #include <cmath>
 
+#include "announcer.h"
 #include "form1.h"
+#include "frame_box.h"
 #include "picture_control.h"
 #include "pictures.h"
 
 namespace ui {
 namespace {
 
-// Screen readers learn that the pictures are pictures, not empty panes, and that the window is
-// a dialog window, not a filler inside one.
+// Screen readers learn that the pictures are pictures, not empty panes, that the window is a
+// dialog window, not a filler inside one, that the frame groups the answers, and that the
+// announcer's texts are notifications (see Announcer).
 QAccessibleInterface* accessibleRole(const QString& className, QObject* object) {
-    if (className == QLatin1String(PictureControl::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    const auto is = [&className](const QMetaObject& type) {
+        return className == QLatin1String(type.className());
+    };
+    // Asked for every kind of object, the application among them: cast only what is a widget.
+    const auto widget = [object] { return static_cast<QWidget*>(object); };
+    if (is(PictureControl::staticMetaObject)) {
+        return new QAccessibleWidget(widget(), QAccessible::Graphic);
     }
-    if (className == QLatin1String(Form1::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (is(Form1::staticMetaObject)) {
+        return new QAccessibleWidget(widget(), QAccessible::Dialog);
+    }
+    if (is(FrameBox::staticMetaObject)) {
+        return new QAccessibleWidget(widget(), QAccessible::Grouping);
+    }
+    if (is(Announcer::staticMetaObject)) {
+        return new QAccessibleWidget(widget(), QAccessible::ToolTip);
+    }
+    if (is(Announcement::staticMetaObject)) {
+        return new QAccessibleWidget(widget(), QAccessible::Notification);
     }
     return nullptr;
 }

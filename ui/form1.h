@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class Announcer;
+
 // The program's only window: the test's controls as designed, with the four buttons wired to
 // the test's actions.
 class Form1 : public QWidget {
@@ -19,6 +21,8 @@ public:
     explicit Form1(quiz::RandomSource& random, QWidget* parent = nullptr);
 
     [[nodiscard]] QWidget* control(quiz::Control control) const;
+    // What tells a screen reader of a new question or Check's result; none while being built.
+    [[nodiscard]] Announcer* announcer() const { return announcer_; }
     [[nodiscard]] const quiz::TestRun& testRun() const { return quiz_.Run(); }
     // The window as the test's actions see it; a test can act on it as they do.
     [[nodiscard]] quiz::QuizWindow& quizWindow() { return quizWindow_; }
@@ -43,6 +47,7 @@ private:
     [[nodiscard]] QWidget* openMessage() const;
 
     std::array<QWidget*, quiz::ControlCount> controls_{};
+    Announcer* announcer_ = nullptr;
     QuizWindowAdapter quizWindow_;
     quiz::Quiz quiz_;
 };

@@ -23,12 +23,10 @@ struct FontDesign {
     bool bold = false;
 };
 
-// How a screen reader names a control whose caption alone would not say what it is.
+// How a screen reader names a control while it shows no caption; with one, the caption names it.
 struct AccessibleNaming {
-    // Spoken while the caption is empty; none: the caption, or the picture, names it.
+    // Listed while the caption is empty; none: the picture names it.
     std::string_view whenEmpty;
-    // Put before a caption that is only a number, so that the count says what it counts.
-    std::string_view counted;
 };
 
 // Everything the window knows about one control.
@@ -76,7 +74,7 @@ inline constexpr std::array<ControlDesign, quiz::ControlCount> kForm1Design{{
      false, 9, design::kByCaption},
     {design::Picture1, design::PictureBox, design::OnWindow, 240, 960, 8295, 3735,
      "", design::LightGreen, design::kSystem, {}, design::Left,
-     true, 8, {"Компьютер: монитор, системный блок, клавиатура, мышь и колонки", ""}},
+     true, 8, {"Компьютер: монитор, системный блок, клавиатура, мышь и колонки"}},
     {design::Command3, design::CommandButton, design::OnWindow, 6480, 4920, 1935, 495,
      "Выход", design::ButtonBlue, design::kSystem, design::kButtonFont, design::Centre,
      true, 7, design::kByCaption},
@@ -88,37 +86,37 @@ inline constexpr std::array<ControlDesign, quiz::ControlCount> kForm1Design{{
      true, 1, design::kByCaption},
     {design::Frame1, design::Frame, design::OnWindow, 240, 1920, 8295, 2775,
      "", design::Lilac, quiz::CaptionBlue, FontDesign{12, true}, design::Left,
-     true, 0, {"Варианты ответа", ""}},
+     true, 0, {"Варианты ответа"}},
     {design::Option4, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
      "", design::Lilac, design::kSystem, design::kText, design::Left,
-     false, 5, {"Вариант ответа 4", ""}},
+     false, 5, {"Вариант ответа 4"}},
     {design::Option3, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
      "", design::LightGreen, design::kSystem, design::kText, design::Left,
-     false, 4, {"Вариант ответа 3", ""}},
+     false, 4, {"Вариант ответа 3"}},
     {design::Option2, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
      "", design::LightGreen, design::kSystem, design::kText, design::Left,
-     false, 3, {"Вариант ответа 2", ""}},
+     false, 3, {"Вариант ответа 2"}},
     {design::Option1, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
      "", design::LightGreen, design::kSystem, design::kText, design::Left,
-     false, 2, {"Вариант ответа 1", ""}},
+     false, 2, {"Вариант ответа 1"}},
     {design::Label8, design::Label, design::OnWindow, 7440, 120, 735, 375,
      "", design::Lilac, design::kSystem, design::kText, design::Left,
-     true, 0, {"Всего вопросов", ""}},
+     true, 0, {"Всего вопросов"}},
     {design::Image1, design::Image, design::OnWindow, 2280, 120, 1455, 735,
      "", {}, design::kSystem, {}, design::Left,
-     true, 0, {"Компьютер", ""}},
+     true, 0, {"Компьютер"}},
     {design::Label7, design::Label, design::OnWindow, 3240, 5520, 2295, 255,
      "", design::Lilac, quiz::StatusRed, FontDesign{9.75, true}, design::Centre,
-     true, 0, {"Строка состояния", ""}},
+     true, 0, {"Строка состояния"}},
     {design::Label6, design::Label, design::OnWindow, 7080, 120, 615, 375,
      "", design::Lilac, design::kSystem, design::kText, design::Left,
-     true, 0, {"Номер вопроса", "Номер вопроса: "}},
+     true, 0, {"Номер вопроса"}},
     {design::Label5, design::Label, design::OnWindow, 5640, 120, 1335, 375,
      "Вопрооос:", design::Lilac, design::kSystem, design::kText, design::Right,
      true, 0, design::kByCaption},
     {design::Label4, design::Label, design::OnWindow, 7080, 480, 615, 255,
      "", design::Lilac, design::kSystem, design::kText, design::Left,
-     true, 0, {"Число ошибок", "Число ошибок: "}},
+     true, 0, {"Число ошибок"}},
     {design::Label3, design::Label, design::OnWindow, 5640, 480, 1335, 255,
      "Ощибок:", design::Lilac, design::kSystem, design::kText, design::Right,
      true, 0, design::kByCaption},
@@ -128,7 +126,7 @@ inline constexpr std::array<ControlDesign, quiz::ControlCount> kForm1Design{{
      true, 0, design::kByCaption},
     {design::Label1, design::Label, design::OnWindow, 360, 1080, 8175, 1095,
      "", design::Lilac, quiz::Black, FontDesign{13.5, false}, design::Left,
-     true, 0, {"Текст вопроса", ""}},
+     true, 0, {"Текст вопроса"}},
     // clang-format on
 }};
 

@@ -12,8 +12,13 @@ constexpr int kCaptionPadding = 2;
 
 }  // namespace
 
-FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent) {
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+}
+
+void FrameBox::setTitle(const QString& title) {
+    title_ = title;
+    update();
 }
 
 void FrameBox::paintEvent(QPaintEvent* /*event*/) {
@@ -33,12 +38,12 @@ void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     }
     const QString caption = title();
     const QRect captionRect(
-        kCaptionLeft, 0, metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * kCaptionPadding,
+        kCaptionLeft, 0, metrics.size(0, caption).width() + 2 * kCaptionPadding,
         metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    painter.drawText(captionRect, Qt::AlignCenter, caption);
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "tab_entry.h"
+
 namespace ui {
 namespace {
 
@@ -29,6 +31,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     // Buttons fill from the Button role by default; the options are coloured like the window.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    connect(this, &QAbstractButton::toggled, this, [this] { updateTabEntry(*parentWidget()); });
 }
 
 void OptionButton::clear() {
@@ -36,6 +39,35 @@ void OptionButton::clear() {
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    updateTabEntry(*parentWidget());
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    updateTabEntry(*parentWidget());
+}
+
+void updateTabEntry(const QWidget& container) {
+    const QList<OptionButton*> options =
+        container.findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    std::vector<AnswerPlace> places;
+    places.reserve(static_cast<std::size_t>(options.size()));
+    for (const OptionButton* option : options) {
+        places.push_back({option->y(), option->isChecked(), option->isVisibleTo(&container)});
+    }
+    // While an option has the focus it is the only stop, so that Tab leaves the options.
+    const auto focused = std::ranges::find_if(options, &QWidget::hasFocus);
+    const std::optional<std::size_t> entry =
+        focused != options.end() ? static_cast<std::size_t>(focused - options.begin())
+                                 : tabEntry(places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        OptionButton* option = options[static_cast<qsizetype>(i)];
+        option->setFocusPolicy(i == entry ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* event) {

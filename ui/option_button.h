@@ -20,6 +20,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
+
+// Makes the options in container one Tab stop, entered at the chosen option, else at the top one
+// on screen. Qt's own radio buttons keep Tab for the one that last had the focus, which may be
+// where the previous question's answer was.
+void updateTabEntry(const QWidget& container);
 
 }  // namespace ui

@@ -3,11 +3,13 @@
 #include "quiz_window_adapter.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
 
+#include "announcements.h"
+#include "announcer.h"
 #include "form1.h"
+#include "frame_box.h"
 #include "message_box.h"
 #include "option_button.h"
 #include "texts.h"
@@ -19,27 +21,20 @@ namespace {
 
 using quiz::Control;
 
-// Button and frame captions would otherwise turn an '&' into a keyboard shortcut.
+// Button captions would otherwise turn an '&' into a keyboard shortcut.
 QString withoutAccessKeys(QString text) {
     return text.replace(u'&', QStringLiteral("&&"));
 }
 
+// A screen reader reads a control by what it shows; an empty one that a reader may still list
+// says what it is.
 void nameForScreenReaders(QWidget& widget, const AccessibleNaming& naming, const QString& caption) {
-    // An empty name lets the caption name the control, as Qt does by default.
-    QString name;
-    if (caption.isEmpty()) {
-        name = toQString(naming.whenEmpty);
-    } else if (!naming.counted.empty()) {
-        name = toQString(naming.counted) + caption;
-    }
-    widget.setAccessibleName(name);
+    widget.setAccessibleName(caption.isEmpty() ? toQString(naming.whenEmpty) : caption);
 }
 
-// Out of its container's view, a control is hidden as well: it takes no click, no focus and no
-// key, and a screen reader does not announce it.
-void showIfInView(QWidget& widget, bool shown) {
-    const bool inView = widget.parentWidget()->rect().intersects(widget.geometry());
-    widget.setVisible(shown && inView);
+// Whether a control draws over the whole of its place, hiding whatever lies under it.
+bool isOpaque(const ControlDesign& design) {
+    return design.kind != ControlKind::Image && design.backColor.has_value();
 }
 
 // A screen reader reads the answers in their stacking order. Spread over the slots they no
@@ -66,19 +61,61 @@ QuizWindowAdapter::QuizWindowAdapter(Form1& form) : form_(form) {}
 void QuizWindowAdapter::SetCaption(Control control, std::string_view text) {
     QWidget* widget = form_.control(control);
     const QString caption = toQString(text);
+    captions_[quiz::IndexOf(control)] = text;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(caption);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(withoutAccessKeys(caption));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        frame->setTitle(withoutAccessKeys(caption));
+    } else if (auto* frame = qobject_cast<FrameBox*>(widget)) {
+        frame->setTitle(caption);
     }
     nameForScreenReaders(*widget, designOf(control).accessibleName, caption);
+    showWhatIsSeen();
+    const std::string said = announcementFor(control, [this](Control other) {
+        return std::string_view(captions_[quiz::IndexOf(other)]);
+    });
+    if (!said.empty() && form_.announcer() != nullptr) {
+        form_.announcer()->announce(toQString(said));
+    }
 }
 
 void QuizWindowAdapter::SetVisible(Control control, bool visible) {
     shown_[quiz::IndexOf(control)] = visible;
-    showIfInView(*form_.control(control), visible);
+    showWhatIsSeen();
+}
+
+// A control set visible is shown only while the pupil can see it: in its container's view, not
+// wholly under an opaque control above it, and, for a label, not empty. Anything else is hidden
+// as well: it takes no click, no focus and no key, and a screen reader passes it by, as it does
+// a label with nothing in it. Hiding changes no pixel: what is covered is not seen, and an empty
+// label is the window's own colour.
+void QuizWindowAdapter::showWhatIsSeen() {
+    std::array<bool, quiz::ControlCount> seen{};
+    // From the top of the stacking order down, so that what covers a control is settled first.
+    for (std::size_t row = 0; row < kForm1Design.size(); ++row) {
+        const ControlDesign& design = kForm1Design[row];
+        const std::size_t index = quiz::IndexOf(design.control);
+        QWidget* widget = form_.control(design.control);
+        if (widget == nullptr) {
+            continue;  // not made yet: the window is being built
+        }
+        const QRect place = widget->geometry();
+        bool visible = shown_[index] && widget->parentWidget()->rect().intersects(place);
+        if (design.kind == ControlKind::Label && captions_[index].empty()) {
+            visible = false;
+        }
+        for (std::size_t above = 0; visible && above < row; ++above) {
+            const ControlDesign& over = kForm1Design[above];
+            visible = !(seen[quiz::IndexOf(over.control)] && isOpaque(over) &&
+                        over.container == design.container &&
+                        form_.control(over.control)->geometry().contains(place));
+        }
+        seen[index] = visible;
+        widget->setVisible(visible);
+    }
+    if (QWidget* frame = form_.control(Control::Frame1)) {
+        updateTabEntry(*frame);
+    }
 }
 
 bool QuizWindowAdapter::Value(Control option) const {
@@ -90,6 +127,7 @@ void QuizWindowAdapter::ClearValue(Control option) {
     if (auto* button = qobject_cast<OptionButton*>(form_.control(option))) {
         button->clear();
     }
+    updateTabEntry(*form_.control(Control::Frame1));
 }
 
 void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
@@ -102,10 +140,10 @@ void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
 void QuizWindowAdapter::Move(Control control, quiz::TwipPoint place) {
     QWidget* widget = form_.control(control);
     widget->move(toPixels(place));
-    showIfInView(*widget, shown_[quiz::IndexOf(control)]);
     if (quiz::IsOption(control)) {
         stackAnswersInScreenOrder(form_);
     }
+    showWhatIsSeen();
 }
 
 void QuizWindowAdapter::ShowMessage(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "quiz_window.h"
 
@@ -26,9 +27,12 @@ public:
     void EndProgram() override;
 
 private:
+    void showWhatIsSeen();
+
     Form1& form_;
-    // Whether each control is set visible; it shows only while it is in its container's view.
+    // Whether each control is set visible; it shows only while the pupil can see it.
     std::array<bool, quiz::ControlCount> shown_{};
+    std::array<std::string, quiz::ControlCount> captions_;
 };
 
 }  // namespace ui

@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(nameOf(form.control(Control::Option4)),
                  QStringLiteral("Матричный, лазерный (ч/б)"));
         QCOMPARE(roleOf(form.control(Control::Option4)), QAccessible::RadioButton);
-        QCOMPARE(nameOf(form.control(Control::Label6)), QStringLiteral("Номер вопроса: 1"));
+        // The counters say what they show: a reader reading the line hears "Вопрооос: 1 из 14".
+        QCOMPARE(nameOf(form.control(Control::Label6)), QStringLiteral("1"));
         QCOMPARE(nameOf(form.control(Control::Label8)), QStringLiteral("из 14"));
         QCOMPARE(nameOf(form.control(Control::Label1)),
                  QStringLiteral("Какой тип принтера целесообразно использовать для печати "
@@ -122,10 +123,10 @@ private slots:
 
         testing_support::clickOption(*static_cast<QRadioButton*>(form.control(Control::Option1)));
         static_cast<QAbstractButton*>(form.control(Control::Command2))->click();
-        QCOMPARE(nameOf(form.control(Control::Label4)), QStringLiteral("Число ошибок: 1"));
+        QCOMPARE(nameOf(form.control(Control::Label4)), QStringLiteral("1"));
         QCOMPARE(nameOf(form.control(Control::Label7)), QStringLiteral("Ответ принят"));
         static_cast<QAbstractButton*>(form.control(Control::Command4))->click();
-        QCOMPARE(nameOf(form.control(Control::Label6)), QStringLiteral("Номер вопроса: 2"));
+        QCOMPARE(nameOf(form.control(Control::Label6)), QStringLiteral("2"));
         QCOMPARE(nameOf(form.control(Control::Option1)), QStringLiteral("Монитор"));
         // The status line is empty again and says what it is.
         QCOMPARE(nameOf(form.control(Control::Label7)), QStringLiteral("Строка состояния"));

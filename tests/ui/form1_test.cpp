@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +12,7 @@
 
 #include "application_setup.h"
 #include "form1.h"
+#include "frame_box.h"
 #include "message_box_closer.h"
 #include "scripted_random.h"
 #include "to_qt.h"
@@ -132,7 +132,11 @@ void Form1Test::controlsAsDesigned() {
     QWidget* w = widget(control);
     QCOMPARE(w->objectName(), qNameOf(control));
     QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(w->isVisible(), shown);
+    // Shown as designed, but nothing of an empty label, or of the frame under the splash
+    // picture, is seen, and the window hides them as well, for a screen reader's sake.
+    const bool seen = !(qobject_cast<QLabel*>(w) != nullptr && text.isEmpty()) &&
+                      control != Control::Frame1;
+    QCOMPARE(w->isVisible(), shown && seen);
     QCOMPARE(w->parentWidget(), quiz::NameOf(control).starts_with("Option")
                                     ? widget(Control::Frame1)
                                     : static_cast<QWidget*>(form_.get()));
@@ -170,7 +174,7 @@ void Form1Test::controlsAsDesigned() {
         QCOMPARE(label->text(), text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         QCOMPARE(button->text(), text);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+    } else if (auto* frame = qobject_cast<ui::FrameBox*>(w)) {
         QCOMPARE(frame->title(), text);
     }
 }
@@ -189,11 +193,14 @@ void Form1Test::stackingOrder() {
     QCOMPARE(stack(form_.get()),
              QStringList({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                           "Image1", "Label8", "Frame1", "Command1", "Command2", "Command3",
-                          "Picture1", "Command4"}));
+                          "Picture1", "Command4", "Announcer"}));
     QCOMPARE(stack(widget(Control::Frame1)),
              QStringList({"Option1", "Option2", "Option3", "Option4"}));
 
-    // Where they overlap: Label8 over Label6, the picture over Label1 and Frame1.
+    // Where they overlap: Label8 over Label6, the picture over Label1 and Frame1. An empty label
+    // is hidden, so these two show their texts.
+    form_->quizWindow().SetCaption(Control::Label6, "1");
+    form_->quizWindow().SetCaption(Control::Label8, "из 14");
     form_->show();
     QCOMPARE(form_->childAt(500, 10), widget(Control::Label8));
     QCOMPARE(form_->childAt(480, 10), widget(Control::Label6));
@@ -221,18 +228,25 @@ void Form1Test::focusOrderAfterStart() {
     QTest::keyClick(widget(Control::Command1), Qt::Key_Space);
     QVERIFY(widget(Control::Option1)->isVisible());
     widget(Control::Option1)->setFocus(Qt::TabFocusReason);
-    // The picture is parked and Command1 hidden, so neither is in the walk any more.
-    // The four options are one stop, entered at Option1, whichever is selected. The picture is
+    // The four options are one stop, entered at the chosen one, else at the top one on screen
+    // (where each layout puts it is checked with the screen reader's view). The picture is
     // parked and Command1 hidden, so neither is in the walk any more.
+    QWidget* top = widget(Control::Option1);
+    for (const Control option : quiz::OptionControls) {
+        if (widget(option)->y() < top->y()) {
+            top = widget(option);
+        }
+    }
     for (const bool selected : {false, true}) {
         if (selected) {
             static_cast<QRadioButton*>(widget(Control::Option3))->click();
         }
-        for (const Control next :
-             {Control::Command2, Control::Command3, Control::Command4, Control::Option1}) {
+        for (const Control next : {Control::Command2, Control::Command3, Control::Command4}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), qNameOf(next));
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), selected ? widget(Control::Option3) : top);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), widget(Control::Command4));
@@ -324,7 +338,7 @@ void Form1Test::wholeTextsAreNotClipped() {
         QRect room = w->rect();
         if (qobject_cast<QPushButton*>(w) != nullptr) {
             room.adjust(4, 4, -4, -4);
-        } else if (qobject_cast<QGroupBox*>(w) != nullptr) {
+        } else if (qobject_cast<ui::FrameBox*>(w) != nullptr) {
             room.adjust(8, 0, -8, 0);
             room.setHeight(metrics.height());
         }
