@@ -12,6 +12,7 @@
 #include "announcer.h"
 #include "application_setup.h"
 #include "command_button.h"
+#include "control_colours.h"
 #include "frame_box.h"
 #include "option_button.h"
 #include "picture_control.h"
@@ -114,16 +115,14 @@ void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
     widget.setObjectName(toQString(quiz::NameOf(design.control)));
     widget.setGeometry(toPixels(design.left), toPixels(design.top), toPixels(design.width),
                        toPixels(design.height));
-    QPalette palette = widget.palette();
     if (design.backColor) {
-        palette.setColor(backColorRole(design.kind), toQColor(*design.backColor));
+        colourControl(widget, design, toQColor(*design.backColor));
+    } else {
+        QPalette palette = widget.palette();
+        const QPalette::ColorRole text = foreColorRole(design.kind);
+        palette.setColor(text, QApplication::palette().color(text));
+        widget.setPalette(palette);
     }
-    // Set even where it is the system's colour, so that the frame's blue caption colour does
-    // not pass down to the options inside it.
-    const QPalette::ColorRole text = foreColorRole(design.kind);
-    palette.setColor(
-        text, design.foreColor ? toQColor(*design.foreColor) : QApplication::palette().color(text));
-    widget.setPalette(palette);
     if (design.font) {
         widget.setFont(designFont(design.font->points, design.font->bold));
     }

@@ -8,6 +8,7 @@
 
 #include "announcements.h"
 #include "announcer.h"
+#include "control_colours.h"
 #include "form1.h"
 #include "frame_box.h"
 #include "message_box.h"
@@ -131,10 +132,7 @@ void QuizWindowAdapter::ClearValue(Control option) {
 }
 
 void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
-    QWidget* widget = form_.control(control);
-    QPalette palette = widget->palette();
-    palette.setColor(backColorRole(designOf(control).kind), toQColor(colour));
-    widget->setPalette(palette);
+    colourControl(*form_.control(control), designOf(control), toQColor(colour));
 }
 
 void QuizWindowAdapter::Move(Control control, quiz::TwipPoint place) {
