@@ -3,11 +3,17 @@
 #include "announcer.h"
 
 namespace ui {
+namespace {
+
+constexpr int kOutOfSight = -10000;
+
+}  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent), announcement_(new Announcement(this)) {
     setObjectName(QStringLiteral("Announcer"));
-    // Of no size, so that nothing of it is seen, clicked or read line by line.
-    setGeometry(0, 0, 0, 0);
+    // Of no size and far above and left of the screen, so that nothing of it is seen or clicked,
+    // and a screen reader reading the window line by line passes it by.
+    setGeometry(kOutOfSight, kOutOfSight, 0, 0);
     announcement_->setGeometry(0, 0, 0, 0);
     announcement_->hide();
 }

@@ -13,6 +13,7 @@
 #include "frame_box.h"
 #include "picture_control.h"
 #include "pictures.h"
+#include "window_accessible.h"
 
 namespace ui {
 namespace {
@@ -30,7 +31,7 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object) 
         return new QAccessibleWidget(widget(), QAccessible::Graphic);
     }
     if (is(Form1::staticMetaObject)) {
-        return new QAccessibleWidget(widget(), QAccessible::Dialog);
+        return new WindowAccessible(widget());
     }
     if (is(FrameBox::staticMetaObject)) {
         return new QAccessibleWidget(widget(), QAccessible::Grouping);

@@ -69,7 +69,6 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     // Raising from the bottom of the stacking order up leaves the first row on top.
     std::for_each(kForm1Design.rbegin(), kForm1Design.rend(),
                   [this](const ControlDesign& design) { control(design.control)->raise(); });
-    // Last, so that a screen reader lists it after the window's own controls.
     announcer_ = new Announcer(this);
     chainFocusOrder();
     connectActions();

@@ -13,6 +13,7 @@
 #include "frame_box.h"
 #include "message_box.h"
 #include "option_button.h"
+#include "screen_reader_visibility.h"
 #include "texts.h"
 #include "to_qt.h"
 #include "twips.h"
@@ -112,7 +113,11 @@ void QuizWindowAdapter::showWhatIsSeen() {
                         form_.control(over.control)->geometry().contains(place));
         }
         seen[index] = visible;
+        const bool wasVisible = widget->isVisible();
         widget->setVisible(visible);
+        if (visible && !wasVisible) {
+            tellScreenReadersVisible(*widget);
+        }
     }
     if (QWidget* frame = form_.control(Control::Frame1)) {
         updateTabEntry(*frame);
