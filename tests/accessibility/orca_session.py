@@ -1,0 +1,142 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A desktop of a test's own with Debian's screen reader on it, and what it was going to say.
+
+An X display, a session bus, the accessibility bus and its registry, speech-dispatcher with
+ALSA pointed at nothing, and Orca writing each utterance to its debug log. Nothing is read from
+or written to the user's own files: every folder the programs use lies in the session's own.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+# pylint: disable=wrong-import-position
+from xsession import (WAIT_SECONDS, Failure, Processes, Skip, start_buses,  # noqa: E402
+                      start_display, wait_for)
+
+# Speech goes through speech-dispatcher as on a pupil's desktop, to a module that says nothing,
+# and any sound to ALSA's null device.
+SPEECHD_CONFIG = """AudioOutputMethod "alsa"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+Timeout 30
+"""
+ALSA_CONFIG = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+
+# Orca run from a namespace of the check's own, so that two changes can be made to it: its debug
+# file is opened line-buffered, so that each utterance is in it as it is spoken; and it does not
+# look for other copies of itself, which it does among all the user's processes: another check's
+# Orca, or the user's own, runs in a session of its own and is no concern of this one. (With
+# --replace, Orca would kill them.)
+ORCA_LAUNCHER = """import builtins, sys
+debug_file, real_open = sys.argv[1], builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == debug_file and "w" in mode:
+        return real_open(file, mode, 1, encoding="utf-8")
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file", debug_file, *sys.argv[2:]]
+script = {"__name__": "orca_launched", "__file__": "/usr/bin/orca"}
+with real_open("/usr/bin/orca", encoding="utf-8") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), script)
+script["otherOrcas"] = lambda: []
+sys.exit(script["main"]())
+"""
+
+# "SPEECH OUTPUT: 'text'", then the voice's name and settings, if any.
+SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?\s*$")
+
+class Speech:
+    """What Orca was going to say, read from its debug log."""
+
+    def __init__(self, log_path):
+        self.path = log_path
+
+    def utterances(self):
+        if not self.path.exists():
+            return []
+        said = []
+        for line in self.path.read_text(encoding="utf-8", errors="replace").splitlines():
+            match = SPEECH_LINE.search(line)
+            if match:
+                said.append(match[1])
+        return said
+
+
+class OrcaSession:
+    """A desktop with Orca on it. Use as a context manager; every process ends on leaving."""
+
+    def __init__(self, folder, orca_settings=None, language="ru"):
+        self.folder = folder
+        self.orca_settings = orca_settings or {}
+        self.language = language
+        self.processes = Processes(folder)
+        self.speech = Speech(folder / "orca-debug.out")
+        self.orca = None
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.processes.stop_all()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.processes.stop_all()
+
+    def _folder(self, name):
+        path = self.folder / name
+        path.mkdir(mode=0o700, parents=True, exist_ok=True)
+        return path
+
+    def _start(self):
+        home = self._folder("home")
+        env = {"PATH": "/usr/bin:/bin", "HOME": str(home), "LANG": "C.UTF-8",
+               "LANGUAGE": self.language, "XDG_RUNTIME_DIR": str(self._folder("runtime")),
+               "XDG_CONFIG_HOME": str(self._folder("config")),
+               "XDG_DATA_HOME": str(self._folder("data")),
+               "XDG_CACHE_HOME": str(self._folder("cache")), "GSETTINGS_BACKEND": "memory"}
+        (self._folder("config/speech-dispatcher") / "speechd.conf").write_text(SPEECHD_CONFIG)
+        (home / ".asoundrc").write_text(ALSA_CONFIG)
+        env["DISPLAY"] = start_display(self.processes, env)
+        start_buses(self.processes, env, self.folder)
+        self.env = env
+        if not os.environ.get("NO_ORCA"):
+            self._start_orca()
+
+    def _start_orca(self):
+        prefs = self._folder("orca")
+        # No braille display here: Orca would try to reach one at every utterance.
+        settings = {"enableBraille": False, **self.orca_settings}
+        general = {"startingProfile": ["Default", "default"], **settings}
+        (prefs / "user-settings.conf").write_text(json.dumps({
+            "general": general,
+            "profiles": {"default": {"profile": ["Default", "default"], **settings}},
+            "pronunciations": {}, "keybindings": {}}))
+        launcher = self.folder / "orca-launcher.py"
+        launcher.write_text(ORCA_LAUNCHER)
+        self.orca = self.processes.start(
+            "orca", ["python3", str(launcher), str(self.speech.path), "--user-prefs", str(prefs)],
+            self.env)
+        self.wait("Orca to be ready", lambda: "ORCA: ATSPI registry initialized." in
+                  self.log_text(), seen=lambda: self.processes.log_tail(self.orca))
+
+    def log_text(self):
+        path = self.speech.path
+        return path.read_text(encoding="utf-8", errors="replace") if path.exists() else ""
+
+    def wait(self, what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
+        return wait_for(what, condition, seen=seen, timeout=timeout, alive=(self.orca, *alive))
+
+    def start(self, name, argv, extra_env=None):
+        return self.processes.start(name, argv, dict(self.env, **(extra_env or {})))
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=WAIT_SECONDS)
