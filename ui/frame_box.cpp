@@ -37,9 +37,8 @@ void FrameBox::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     const QString caption = title();
-    const QRect captionRect(
-        kCaptionLeft, 0, metrics.size(0, caption).width() + 2 * kCaptionPadding,
-        metrics.height());
+    const QRect captionRect(kCaptionLeft, 0, metrics.size(0, caption).width() + 2 * kCaptionPadding,
+                            metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
+#include "announcer.h"
 #include "application_setup.h"
 #include "form1.h"
 #include "message_box_closer.h"
@@ -21,6 +25,24 @@ QString nameOf(QWidget* widget) {
 
 QAccessible::Role roleOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->role();
+}
+
+bool announced(QWidget* widget) {
+    return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+}
+
+void click(ui::Form1& form, Control control) {
+    static_cast<QAbstractButton*>(form.control(control))->click();
+}
+
+// The answers from the top of the screen down.
+QList<QWidget*> answersShown(const ui::Form1& form) {
+    QList<QWidget*> answers;
+    for (const Control option : quiz::OptionControls) {
+        answers.append(form.control(option));
+    }
+    std::ranges::sort(answers, {}, &QWidget::y);
+    return answers;
 }
 
 }  // namespace
@@ -61,6 +83,107 @@ private slots:
             QVERIFY2(top > lastTop, qPrintable(frame->child(i)->text(QAccessible::Name)));
             lastTop = top;
         }
+    }
+
+    // Qt kept the answers' Tab stop where the focus last was: after Next, where the previous
+    // question's choice had been.
+    void tabEntersAtTheChosenElseTheTopAnswer_data() { answersAreReadInTheirScreenOrder_data(); }
+    void tabEntersAtTheChosenElseTheTopAnswer() {
+        QFETCH(double, layoutDraw);
+        testing_support::ScriptedRandom random = testing_support::OrderedRun(layoutDraw);
+        ui::Form1 form(random);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        click(form, Control::Command1);
+        const QList<QWidget*> answers = answersShown(form);
+        const auto tabFromNext = [&form] {
+            form.control(Control::Command4)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tabFromNext(), answers[0]);
+        // Chosen by the arrow keys: the third from the top.
+        QTest::keyClick(answers[0], Qt::Key_Down);
+        QTest::keyClick(answers[1], Qt::Key_Down);
+        QCOMPARE(tabFromNext(), answers[2]);
+        click(form, Control::Command2);
+        click(form, Control::Command4);
+        QCOMPARE(tabFromNext(), answers[0]);
+        // Tab leaves the answers from whichever has the focus.
+        answers[3]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(answers[3], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.control(Control::Command2));
+    }
+
+    // A group box is the label of every button in it, and Orca said its caption again at every
+    // arrow key; the frame is a grouping named by its caption, and labels no answer.
+    void theFrameGroupsTheAnswersWithoutLabellingThem() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        click(form, Control::Command1);
+        QCOMPARE(roleOf(form.control(Control::Frame1)), QAccessible::Grouping);
+        QCOMPARE(nameOf(form.control(Control::Frame1)),
+                 QStringLiteral("Выберите ответ (изменения вносите до ПРОВЕРКИ)"));
+        for (const Control option : quiz::OptionControls) {
+            QAccessibleInterface* answer =
+                QAccessible::queryAccessibleInterface(form.control(option));
+            QVERIFY(answer->relations(QAccessible::Label).isEmpty());
+            QCOMPARE(answer->parent()->object(), form.control(Control::Frame1));
+        }
+    }
+
+    // What a screen reader is told as it appears, while the pupil stays where they are.
+    void eachQuestionAndCheckAreAnnounced() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        auto* announcement = form.findChild<ui::Announcement*>();
+        QVERIFY(announcement != nullptr);
+        QCOMPARE(roleOf(announcement), QAccessible::Notification);
+        QVERIFY(!announced(announcement));
+        click(form, Control::Command1);
+        QVERIFY(announced(announcement));
+        QCOMPARE(nameOf(announcement),
+                 QStringLiteral("Какой тип принтера целесообразно использовать для печати "
+                                "финансовых документов? Вопрооос: 1 из 14"));
+        testing_support::clickOption(*static_cast<QRadioButton*>(form.control(Control::Option1)));
+        QCOMPARE(nameOf(announcement).right(7), QStringLiteral("1 из 14"));
+        click(form, Control::Command2);
+        QCOMPARE(nameOf(announcement), QStringLiteral("Ответ принят. Ощибок: 1"));
+        click(form, Control::Command4);
+        QCOMPARE(nameOf(announcement),
+                 QStringLiteral("Какое устройство компьютера может оказывать вредное воздействие "
+                                "на человека? Вопрооос: 2 из 14"));
+        // Nothing of it is seen: no size, out of the window.
+        QVERIFY(!form.rect().intersects(announcement->geometry()));
+        QVERIFY(announcement->size().isEmpty());
+    }
+
+    // An empty label, and the question and frame under the splash picture, are passed by.
+    void emptyAndCoveredControlsAreNotAnnounced() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        for (const Control control : {Control::Label1, Control::Label4, Control::Label6,
+                                      Control::Label7, Control::Label8, Control::Frame1}) {
+            QVERIFY2(!announced(form.control(control)), quiz::NameOf(control).data());
+        }
+        QVERIFY(announced(form.control(Control::Label5)));
+        click(form, Control::Command1);
+        for (const Control control :
+             {Control::Label1, Control::Label6, Control::Label8, Control::Frame1}) {
+            QVERIFY2(announced(form.control(control)), quiz::NameOf(control).data());
+        }
+        QVERIFY(!announced(form.control(Control::Label4)));
+        QVERIFY(!announced(form.control(Control::Label7)));
+        testing_support::clickOption(*static_cast<QRadioButton*>(form.control(Control::Option1)));
+        click(form, Control::Command2);
+        QVERIFY(announced(form.control(Control::Label4)));
+        QVERIFY(announced(form.control(Control::Label7)));
+        click(form, Control::Command4);
+        QVERIFY(!announced(form.control(Control::Label7)));
     }
 
     void controlsOutOfViewAreNotAnnounced() {

@@ -134,8 +134,8 @@ void Form1Test::controlsAsDesigned() {
     QCOMPARE(w->geometry(), geometry);
     // Shown as designed, but nothing of an empty label, or of the frame under the splash
     // picture, is seen, and the window hides them as well, for a screen reader's sake.
-    const bool seen = !(qobject_cast<QLabel*>(w) != nullptr && text.isEmpty()) &&
-                      control != Control::Frame1;
+    const bool seen =
+        !(qobject_cast<QLabel*>(w) != nullptr && text.isEmpty()) && control != Control::Frame1;
     QCOMPARE(w->isVisible(), shown && seen);
     QCOMPARE(w->parentWidget(), quiz::NameOf(control).starts_with("Option")
                                     ? widget(Control::Frame1)
