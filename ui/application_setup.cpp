@@ -12,7 +12,7 @@
 #include "form1.h"
 #include "frame_box.h"
 #include "picture_control.h"
-#include "pictures.h"
+#include "pictures/images.h"
 #include "window_accessible.h"
 
 namespace ui {

@@ -16,6 +16,7 @@
 #include "frame_box.h"
 #include "option_button.h"
 #include "picture_control.h"
+#include "pictures/catalogue.h"
 #include "taskbar.h"
 #include "to_qt.h"
 #include "twips.h"
@@ -25,6 +26,11 @@ namespace ui {
 namespace {
 
 using quiz::Control;
+
+// The computer's pixels are made at the size of its image control, so that they are shown one to
+// one.
+static_assert(toPixels(designOf(Control::Image1).width) == pictures::kComputerWidth &&
+              toPixels(designOf(Control::Image1).height) == pictures::kComputerHeight);
 
 Qt::Alignment toQtAlignment(TextAlignment alignment) {
     switch (alignment) {

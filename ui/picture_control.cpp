@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "pictures.h"
+#include "pictures/images.h"
 
 namespace ui {
 

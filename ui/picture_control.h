@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "picture.h"
+#include "pictures/catalogue.h"
 
 namespace ui {
 

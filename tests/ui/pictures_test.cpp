@@ -10,13 +10,13 @@
 
 #include "application_setup.h"
 #include "form1.h"
-#include "picture_sources.h"
-#include "pictures.h"
+#include "pictures/svg_sources.h"
+#include "pictures/images.h"
 #include "scripted_random.h"
 
 namespace {
 
-using ui::pictures::Picture;
+using pictures::Picture;
 
 const QColor kBoxGreen(192, 255, 192);
 const QColor kWindowLilac(192, 192, 255);
@@ -51,11 +51,11 @@ bool cornersTransparent(const QImage& image) {
 // The picture drawn afresh from its SVG source as a window draws a vector picture on a display
 // of `scale` device pixels to a logical one: through the painter's scaling.
 QImage freshRender(Picture picture, int scale) {
-    const QSize shown = ui::pictures::shownSize(picture);
+    const QSize shown = pictures::shownSize(picture);
     QImage image(shown * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(ui::pictures::svgResource(picture));
+    QSvgRenderer renderer(pictures::svgResource(picture));
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), shown));
     return image;
@@ -114,17 +114,17 @@ private slots:
     void compiledPixelsEqualAFreshRender() {
         QFETCH(Picture, picture);
         QFETCH(int, scale);
-        const QImage compiled = ui::pictures::pixels(picture, scale);
+        const QImage compiled = pictures::pixels(picture, scale);
         QCOMPARE(compiled.format(), QImage::Format_ARGB32_Premultiplied);
         // Shown from the program's data itself, not from a copy made per call.
-        QCOMPARE(compiled.constBits(), ui::pictures::pixels(picture, scale).constBits());
+        QCOMPARE(compiled.constBits(), pictures::pixels(picture, scale).constBits());
         QImage fresh = freshRender(picture, scale);
         if (picture == Picture::Icon) {
             fresh = fresh.convertToFormat(QImage::Format_ARGB32)
                         .convertToFormat(QImage::Format_Indexed8,
                                          Qt::ThresholdDither | Qt::ThresholdAlphaDither);
         }
-        QCOMPARE(compiled.size(), ui::pictures::shownSize(picture) * scale);
+        QCOMPARE(compiled.size(), pictures::shownSize(picture) * scale);
         QCOMPARE(compiled.size(), fresh.size());
         const int difference = largestDifference(compiled, fresh);
         QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
@@ -137,7 +137,7 @@ private slots:
         QFETCH(int, scale);
         QFETCH(double, leastTransparent);
         QFETCH(double, mostTransparent);
-        const QImage image = ui::pictures::pixels(picture, scale);
+        const QImage image = pictures::pixels(picture, scale);
         QVERIFY(cornersTransparent(image));
         const Census seen = census(image);
         QVERIFY2(
@@ -149,7 +149,7 @@ private slots:
 
     void iconKeepsToAPaletteOf256() {
         for (const int scale : {1, 2}) {
-            const QImage icon = ui::pictures::pixels(Picture::Icon, scale);
+            const QImage icon = pictures::pixels(Picture::Icon, scale);
             QCOMPARE(icon.size(), QSize(48, 48) * scale);
             QVERIFY(census(icon).colours <= 256);
         }
@@ -161,7 +161,7 @@ private slots:
         for (const int size : {48, 96}) {
             const QImage shown = form.windowIcon().pixmap(QSize(size, size), 1.0).toImage();
             QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-                     ui::pictures::pixels(Picture::Icon, size / 48)
+                     pictures::pixels(Picture::Icon, size / 48)
                          .convertToFormat(QImage::Format_ARGB32));
         }
     }
@@ -173,7 +173,7 @@ private slots:
         form.show();
         const int scale = qRound(form.devicePixelRatioF());
         const QImage box = form.control(quiz::Control::Picture1)->grab().toImage();
-        const QImage splash = ui::pictures::pixels(Picture::Splash, scale);
+        const QImage splash = pictures::pixels(Picture::Splash, scale);
         const int difference =
             largestDifference(box.copy(splash.rect()), laidOver(splash, kBoxGreen));
         QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
@@ -188,7 +188,7 @@ private slots:
         const int scale = qRound(form.devicePixelRatioF());
         const QImage window = form.grab().toImage();
         const QRect place = form.control(quiz::Control::Image1)->geometry();
-        const QImage computer = ui::pictures::pixels(Picture::Computer, scale);
+        const QImage computer = pictures::pixels(Picture::Computer, scale);
         QCOMPARE(computer.size(), place.size() * scale);
         const QImage shown = window.copy(QRect(place.topLeft() * scale, computer.size()));
         const int difference = largestDifference(shown, laidOver(computer, kWindowLilac));

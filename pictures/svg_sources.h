@@ -6,12 +6,12 @@
 #include <QSize>
 #include <QString>
 
-#include "picture.h"
+#include "pictures/catalogue.h"
 
 // The pictures' SVG sources and their drawing with QtSvg. Used at build time, to make the
 // pixels compiled into the program and the icon for the desktop's icon theme, and by the tests;
 // the program itself never parses SVG.
-namespace ui::pictures {
+namespace pictures {
 
 // The SVG resource a picture is drawn from.
 [[nodiscard]] QString svgResource(Picture picture);
@@ -24,4 +24,4 @@ namespace ui::pictures {
 // premultiplied ARGB32; the icon reduced to a palette of at most 256 colours, in Indexed8.
 [[nodiscard]] QImage renderFromSvg(Picture picture, int scale);
 
-}  // namespace ui::pictures
+}  // namespace pictures

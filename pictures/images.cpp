@@ -1,12 +1,12 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures.h"
+#include "pictures/images.h"
 
 #include <QPixmap>
 
-#include "picture_pixels.h"
+#include "pictures/pixel_arrays.h"
 
-namespace ui::pictures {
+namespace pictures {
 
 QImage pixels(Picture picture, int scale) {
     const PicturePixels& made = kPicturePixels.at(static_cast<std::size_t>(picture))
@@ -24,4 +24,4 @@ QIcon windowIcon() {
     return icon;
 }
 
-}  // namespace ui::pictures
+}  // namespace pictures

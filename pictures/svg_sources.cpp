@@ -1,15 +1,12 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture_sources.h"
+#include "pictures/svg_sources.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "form1_design.h"
-#include "pictures.h"
-#include "twips.h"
 
-namespace ui::pictures {
+namespace pictures {
 
 QString svgResource(Picture picture) {
     switch (picture) {
@@ -27,10 +24,8 @@ QSize shownSize(Picture picture) {
     switch (picture) {
         case Picture::Splash:
             return QSvgRenderer(svgResource(picture)).defaultSize();
-        case Picture::Computer: {
-            const ControlDesign& image = designOf(quiz::Control::Image1);
-            return {toPixels(image.width), toPixels(image.height)};
-        }
+        case Picture::Computer:
+            return {kComputerWidth, kComputerHeight};
         case Picture::Icon:
             break;
     }
@@ -54,4 +49,4 @@ QImage renderFromSvg(Picture picture, int scale) {
         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::ThresholdAlphaDither);
 }
 
-}  // namespace ui::pictures
+}  // namespace pictures

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "picture_sources.h"
+#include "pictures/svg_sources.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     // A build step has no display to talk to.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
-    return ui::pictures::renderFromSvg(ui::pictures::Picture::Icon, 1)
+    return pictures::renderFromSvg(pictures::Picture::Icon, 1)
                    .save(QString::fromLocal8Bit(argv[1]), "PNG")
                ? 0
                : 1;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "picture.h"
+#include "pictures/catalogue.h"
 
-namespace ui::pictures {
+namespace pictures {
 
 // One picture's pixels at one scale: premultiplied ARGB32 words, row after row.
 struct PicturePixels {
@@ -16,8 +16,8 @@ struct PicturePixels {
     const std::uint32_t* argb = nullptr;
 };
 
-// Made at build time by tools/render-pictures from the SVG sources: by picture, then by scale
+// Made at build time by render-pictures from the SVG sources: by picture, then by scale
 // (1 and 2).
 extern const std::array<std::array<PicturePixels, kScaleCount>, kPictureCount> kPicturePixels;
 
-}  // namespace ui::pictures
+}  // namespace pictures

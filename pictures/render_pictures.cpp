@@ -2,20 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: draws every picture from its SVG source at one and two device pixels to a logical
 // pixel and writes the pixels as C++ arrays of premultiplied ARGB32 words, the definition of
-// ui::pictures::kPicturePixels. The program then shows them without parsing SVG or loading
+// pictures::kPicturePixels. The program then shows them without parsing SVG or loading
 // QtSvg, and without decoding an image format.
 // Usage: render-pictures OUTPUT.cpp
 #include <QGuiApplication>
 #include <array>
 #include <cstdio>
 
-#include "picture_sources.h"
+#include "pictures/svg_sources.h"
 
 namespace {
 
-using ui::pictures::kPictureCount;
-using ui::pictures::kScaleCount;
-using ui::pictures::Picture;
+using pictures::kPictureCount;
+using pictures::kScaleCount;
+using pictures::Picture;
 
 constexpr int kWordsPerLine = 8;
 
@@ -32,7 +32,7 @@ std::array<Placed, kPictureCount> writeScale(std::FILE* out, int scale) {
     std::fprintf(out, "const std::uint32_t kAt%dx[] = {", scale);
     qsizetype written = 0;
     for (std::size_t picture = 0; picture < kPictureCount; ++picture) {
-        const QImage image = ui::pictures::renderFromSvg(static_cast<Picture>(picture), scale)
+        const QImage image = pictures::renderFromSvg(static_cast<Picture>(picture), scale)
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         placed.at(picture) = {image.size(), written};
         for (int y = 0; y < image.height(); ++y) {
@@ -64,9 +64,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::fprintf(out,
-                 "// Made by render-pictures from the SVG sources in ui/pictures/; not edited by "
-                 "hand.\n#include \"picture_pixels.h\"\n\nnamespace ui::pictures {\nnamespace "
-                 "{\n\n");
+                 "// Made by render-pictures from the SVG sources in pictures/svg/; not edited "
+                 "by hand.\n#include \"pictures/pixel_arrays.h\"\n\nnamespace pictures {\n"
+                 "namespace {\n\n");
     std::array<std::array<Placed, kPictureCount>, kScaleCount> placed{};
     for (int scale = 1; scale <= kScaleCount; ++scale) {
         placed.at(scale - 1) = writeScale(out, scale);
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         }
         std::fprintf(out, "}},\n");
     }
-    std::fprintf(out, "}};\n\n}  // namespace ui::pictures\n");
+    std::fprintf(out, "}};\n\n}  // namespace pictures\n");
     const bool failed = std::ferror(out) != 0;
     return std::fclose(out) != 0 || failed ? 1 : 0;
 }

@@ -5,11 +5,9 @@
 #include <QIcon>
 #include <QImage>
 
-#include "picture.h"
+#include "pictures/catalogue.h"
 
-namespace ui::pictures {
-
-inline constexpr int kIconSize = 48;
+namespace pictures {
 
 // A picture's pixels made at build time for `scale` (1 or 2) device pixels to a logical pixel,
 // at `scale` times the size it is shown at: premultiplied ARGB32, read-only, over the program's
@@ -19,4 +17,4 @@ inline constexpr int kIconSize = 48;
 // The program's icon, 48 x 48 and 96 x 96, each in a palette of at most 256 colours.
 [[nodiscard]] QIcon windowIcon();
 
-}  // namespace ui::pictures
+}  // namespace pictures
