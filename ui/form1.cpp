@@ -13,14 +13,15 @@
 #include "application_setup.h"
 #include "command_button.h"
 #include "control_colours.h"
+#include "desktop/activation.h"
+#include "desktop/taskbar.h"
+#include "desktop/window_keeper.h"
 #include "frame_box.h"
 #include "option_button.h"
 #include "picture_control.h"
 #include "pictures/catalogue.h"
-#include "taskbar.h"
 #include "to_qt.h"
 #include "twips.h"
-#include "window_keeper.h"
 
 namespace ui {
 namespace {
@@ -79,8 +80,8 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     chainFocusOrder();
     connectActions();
     control(Control::Command1)->setFocus();
-    keepOffTaskbar(*this);
-    new WindowKeeper(*this, WindowKeeper::Placement::Designed);
+    desktop::keepOffTaskbar(*this);
+    new desktop::WindowKeeper(*this, desktop::WindowKeeper::Placement::Designed);
 }
 
 QWidget* Form1::control(Control control) const {
@@ -163,26 +164,11 @@ void Form1::connectActions() {
     wire(Control::Command4, &quiz::Quiz::Next);
 }
 
-QWidget* Form1::openMessage() const {
-    QWidget* box = QApplication::activeModalWidget();
-    return box != this ? box : nullptr;
-}
-
-void Form1::bringToFront() {
-    showNormal();
-    raise();
-    activateWindow();
-    if (QWidget* box = openMessage()) {
-        box->raise();
-        box->activateWindow();
-    }
-}
-
 void Form1::changeEvent(QEvent* event) {
     // A click on the window while a message is open gives the window the keyboard under some
     // window managers, where its keys would go nowhere; the message keeps the keyboard.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        if (QWidget* box = openMessage()) {
+        if (QWidget* box = desktop::modalOver(*this)) {
             QTimer::singleShot(0, box, [box] { box->activateWindow(); });
         }
     }

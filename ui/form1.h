@@ -27,9 +27,6 @@ public:
     // The window as the test's actions see it; a test can act on it as they do.
     [[nodiscard]] quiz::QuizWindow& quizWindow() { return quizWindow_; }
 
-    // Shows the window in front of the others with the keyboard, or the message open over it.
-    void bringToFront();
-
 signals:
     // The window was closed, by its close box or by the Exit action: the program ends.
     void programEnded();
@@ -43,8 +40,6 @@ private:
     void applyDesign(QWidget& widget, const ControlDesign& design);
     void chainFocusOrder();
     void connectActions();
-    // The message box open over the window, if any.
-    [[nodiscard]] QWidget* openMessage() const;
 
     std::array<QWidget*, quiz::ControlCount> controls_{};
     Announcer* announcer_ = nullptr;

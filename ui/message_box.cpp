@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "window_keeper.h"
+#include "desktop/window_keeper.h"
 
 namespace ui {
 namespace {
@@ -34,7 +34,7 @@ void showMessage(QWidget& window, const QString& title, const QString& text) {
         layout->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum),
                         layout->rowCount(), 0, 1, layout->columnCount());
     }
-    new WindowKeeper(box, WindowKeeper::Placement::LeftToToolkit);
+    new desktop::WindowKeeper(box, desktop::WindowKeeper::Placement::LeftToToolkit);
     box.exec();
 }
 

@@ -1,10 +1,10 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_fit.h"
+#include "desktop/screen_fit.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace desktop {
 namespace {
 
 // The least move along one axis, the leading edge winning where the frame is too large.
@@ -19,4 +19,4 @@ QPoint fittedFramePlace(const QRect& frame, const QRect& available) {
             fittedEdge(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-}  // namespace ui
+}  // namespace desktop

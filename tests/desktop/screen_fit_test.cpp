@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "screen_fit.h"
+#include "desktop/screen_fit.h"
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -35,7 +35,7 @@ private slots:
         QFETCH(QRect, frame);
         QFETCH(QRect, available);
         QFETCH(QPoint, place);
-        QCOMPARE(ui::fittedFramePlace(frame, available), place);
+        QCOMPARE(desktop::fittedFramePlace(frame, available), place);
     }
 };
 

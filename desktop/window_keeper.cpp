@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_keeper.h"
+#include "desktop/window_keeper.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <cmath>
 
-#include "screen_fit.h"
+#include "desktop/screen_fit.h"
 
-namespace ui {
+namespace desktop {
 namespace {
 
 constexpr Qt::WindowStates kUndesignedStates =
@@ -110,4 +110,4 @@ void WindowKeeper::followScreen(QScreen* screen) {
     }
 }
 
-}  // namespace ui
+}  // namespace desktop

@@ -1,18 +1,21 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "single_instance.h"
+#include "desktop/single_instance.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <utility>
 
+namespace desktop {
 namespace {
 
-const QString kServiceName = QStringLiteral("org.vedoznay.Vedoznay");
-const QString kObjectPath = QStringLiteral("/org/vedoznay/Vedoznay");
 constexpr int kAnswerTimeoutMs = 5000;
 
 }  // namespace
+
+SingleInstance::SingleInstance(QString busName, QString objectPath)
+    : busName_(std::move(busName)), objectPath_(std::move(objectPath)) {}
 
 SingleInstance::Start SingleInstance::start() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -20,14 +23,14 @@ SingleInstance::Start SingleInstance::start() {
         return Start::First;
     }
     // The object is there before the name, so a copy that finds the name finds the object.
-    bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(objectPath_, busName_, this, QDBusConnection::ExportScriptableSlots);
     // A copy that is just ending still holds the name for a moment: then try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (bus.registerService(kServiceName)) {
+        if (bus.registerService(busName_)) {
             return Start::First;
         }
         const QDBusMessage reply =
-            bus.call(QDBusMessage::createMethodCall(kServiceName, kObjectPath, kServiceName,
+            bus.call(QDBusMessage::createMethodCall(busName_, objectPath_, busName_,
                                                     QStringLiteral("Activate")),
                      QDBus::Block, kAnswerTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage) {
@@ -44,3 +47,5 @@ SingleInstance::Start SingleInstance::start() {
 void SingleInstance::Activate() {
     emit activationRequested();
 }
+
+}  // namespace desktop

@@ -8,7 +8,7 @@
 class QScreen;
 class QWidget;
 
-namespace ui {
+namespace desktop {
 
 // Keeps a top-level window as it was designed, whatever a window manager or another program
 // asks of it: never minimised, maximised or full screen, and at its size where that is fixed.
@@ -40,4 +40,4 @@ private:
     bool exposed_ = false;
 };
 
-}  // namespace ui
+}  // namespace desktop

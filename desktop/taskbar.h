@@ -4,10 +4,10 @@
 
 class QWidget;
 
-namespace ui {
+namespace desktop {
 
 // Asks the window manager to leave the window out of the taskbar. Call before the window is
 // first shown. Does nothing where the platform has no such request.
 void keepOffTaskbar(QWidget& window);
 
-}  // namespace ui
+}  // namespace desktop

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_failure_guard.h"
+#include "desktop/display_failure_guard.h"
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdio>
 
+namespace desktop {
 namespace {
 
 struct HeldMessage {
@@ -45,3 +46,5 @@ DisplayFailureGuard::~DisplayFailureGuard() {
     }
     heldMessages().clear();
 }
+
+}  // namespace desktop

@@ -4,6 +4,8 @@
 
 #include <QtMessageHandler>
 
+namespace desktop {
+
 // While it lives, holds back what the toolkit reports as it starts. Should the toolkit find no
 // display to open, it would abort with a core dump and a page of advice; instead the program
 // prints one line saying that it needs a graphical session and exits with status 1. Once the
@@ -19,3 +21,5 @@ public:
 private:
     QtMessageHandler previous_;
 };
+
+}  // namespace desktop

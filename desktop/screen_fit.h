@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-namespace ui {
+namespace desktop {
 
 // Where a window's frame goes so that it lies wholly in a screen's available area: where it is,
 // if it fits there; else moved along each axis the least distance that brings it in. A frame
@@ -13,4 +13,4 @@ namespace ui {
 // controls stay reachable.
 [[nodiscard]] QPoint fittedFramePlace(const QRect& frame, const QRect& available);
 
-}  // namespace ui
+}  // namespace desktop

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taskbar.h"
+#include "desktop/taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -14,7 +14,7 @@
 #include <cstring>
 #endif
 
-namespace ui {
+namespace desktop {
 
 #if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
@@ -62,4 +62,4 @@ void keepOffTaskbar(QWidget&) {}
 
 #endif
 
-}  // namespace ui
+}  // namespace desktop
