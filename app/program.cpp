@@ -1,19 +1,18 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <future>
 #include <optional>
 
-#include "application_setup.h"
-#include "clock_seeded_random.h"
 #include "desktop/activation.h"
 #include "desktop/display_failure_guard.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
-#include "form1.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
 
 int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
     desktop::preferX11();
@@ -33,8 +32,7 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     std::future<desktop::SingleInstance::Start> claim =
         std::async(std::launch::async, [&instance] { return instance.start(); });
     ui::setUpApplication();
-    quiz::ClockSeededRandom random;
-    ui::Form1 form(random);
+    ui::Form1 form;
     switch (claim.get()) {
         case desktop::SingleInstance::Start::First:
             break;

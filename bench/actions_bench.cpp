@@ -11,10 +11,10 @@
 #include <chrono>
 #include <memory>
 
-#include "application_setup.h"
-#include "clock_seeded_random.h"
-#include "form1.h"
-#include "question_bank.h"
+#include "quiz/clock_seeded_random.h"
+#include "quiz/question_bank.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "first_frame_watch.h"
+#include "bench/first_frame_watch.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_cache.h"
+#include "bench/page_cache.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "paired_ratios.h"
+#include "bench/paired_ratios.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "probe_run.h"
+#include "bench/probe_run.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

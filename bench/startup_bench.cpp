@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "page_cache.h"
-#include "paired_ratios.h"
-#include "probe_run.h"
+#include "bench/page_cache.h"
+#include "bench/paired_ratios.h"
+#include "bench/probe_run.h"
 
 namespace {
 

@@ -15,9 +15,10 @@
 #include <memory>
 #include <optional>
 
-#include "first_frame_watch.h"
-#include "program.h"
-#include "to_qt.h"
+#include "app/program.h"
+#include "bench/first_frame_watch.h"
+#include "quiz/colours.h"
+#include "ui/to_qt.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-
 namespace pictures {
 
 QString svgResource(Picture picture) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "control.h"
+#include "quiz/control.h"
 
 namespace quiz {
 

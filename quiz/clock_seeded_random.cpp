@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clock_seeded_random.h"
+#include "quiz/clock_seeded_random.h"
 
 #include <chrono>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "random_source.h"
+#include "quiz/random_source.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draws.h"
+#include "quiz/draws.h"
 
 #include <algorithm>
 #include <cmath>

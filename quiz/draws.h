@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "answer_layout.h"
-#include "random_source.h"
-#include "test_run.h"
+#include "quiz/answer_layout.h"
+#include "quiz/random_source.h"
+#include "quiz/test_run.h"
 
 namespace quiz {
 

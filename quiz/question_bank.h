@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "control.h"
+#include "quiz/control.h"
 
 namespace quiz {
 

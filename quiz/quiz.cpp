@@ -1,14 +1,14 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 
-#include "colours.h"
-#include "draws.h"
-#include "texts.h"
+#include "quiz/colours.h"
+#include "quiz/draws.h"
+#include "quiz/texts.h"
 
 namespace quiz {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "control.h"
-#include "geometry.h"
+#include "quiz/control.h"
+#include "quiz/geometry.h"
 
 namespace quiz {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "question_bank.h"
+#include "quiz/question_bank.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "announcer.h"
+#include "ui/announcer.h"
 
 namespace ui {
 namespace {

@@ -1,19 +1,18 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application_setup.h"
+#include "ui/application_setup.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QStyleFactory>
-#include <cmath>
 
-#include "announcer.h"
-#include "form1.h"
-#include "frame_box.h"
-#include "picture_control.h"
 #include "pictures/images.h"
-#include "window_accessible.h"
+#include "ui/announcer.h"
+#include "ui/design_font.h"
+#include "ui/form1.h"
+#include "ui/frame_box.h"
+#include "ui/picture_control.h"
+#include "ui/window_accessible.h"
 
 namespace ui {
 namespace {
@@ -45,41 +44,14 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object) 
     return nullptr;
 }
 
-QString& designFamily() {
-    static QString family = QString::fromLatin1(kDesignFontFamily);
-    return family;
-}
-
-// The design font where it is installed, else Liberation Sans, which has Cyrillic glyphs and the
-// metrics of the classic Windows sans serif. One look at the installed families: asking
-// QFontDatabase::hasFamily of each candidate would run fontconfig's alias substitution for each.
-QString installedDesignFamily() {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* candidate : {kDesignFontFamily, "Liberation Sans", "Arimo", "Arial"}) {
-        if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive)) {
-            return QString::fromLatin1(candidate);
-        }
-    }
-    return QString::fromLatin1(kDesignFontFamily);
-}
-
 }  // namespace
 
 void setUpApplication() {
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Choosing the family once, here, spares the font matching a search for fallbacks to a
-    // missing family at every size.
-    designFamily() = installedDesignFamily();
+    chooseDesignFontFamily();
     QApplication::setWindowIcon(pictures::windowIcon());
     QAccessible::installFactory(accessibleRole);
-}
-
-QFont designFont(double points, bool bold) {
-    QFont font(designFamily());
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    font.setBold(bold);
-    return font;
 }
 
 }  // namespace ui

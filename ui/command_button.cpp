@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_button.h"
+#include "ui/command_button.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contrast.h"
+#include "ui/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,13 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control_colours.h"
+#include "ui/control_colours.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "contrast.h"
-#include "to_qt.h"
+#include "ui/contrast.h"
+#include "ui/palette_roles.h"
+#include "ui/to_qt.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "form1_design.h"
+#include "ui/form1_design.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,19 +9,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "announcer.h"
-#include "application_setup.h"
-#include "command_button.h"
-#include "control_colours.h"
 #include "desktop/activation.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_keeper.h"
-#include "frame_box.h"
-#include "option_button.h"
-#include "picture_control.h"
 #include "pictures/catalogue.h"
-#include "to_qt.h"
-#include "twips.h"
+#include "ui/announcer.h"
+#include "ui/command_button.h"
+#include "ui/control_colours.h"
+#include "ui/design_font.h"
+#include "ui/frame_box.h"
+#include "ui/option_button.h"
+#include "ui/palette_roles.h"
+#include "ui/picture_control.h"
+#include "ui/to_qt.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -55,10 +56,13 @@ Qt::FocusPolicy focusPolicyOf(const ControlDesign& design) {
 
 }  // namespace
 
+// The constructor delegated to makes clockRandom_ before quiz_, which only keeps the reference.
+Form1::Form1(QWidget* parent) : Form1(clockRandom_, parent) {}
+
 Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      quizWindow_(*this),
+      quizWindow_(*this, controls_),
       quiz_(quizWindow_, random) {
     setWindowTitle(toQString(kFormTitle));
     QPalette formPalette = palette();
@@ -77,6 +81,7 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     std::for_each(kForm1Design.rbegin(), kForm1Design.rend(),
                   [this](const ControlDesign& design) { control(design.control)->raise(); });
     announcer_ = new Announcer(this);
+    quizWindow_.setAnnouncer(announcer_);
     chainFocusOrder();
     connectActions();
     control(Control::Command1)->setFocus();

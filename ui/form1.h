@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
-#include "form1_design.h"
-#include "quiz.h"
-#include "quiz_window_adapter.h"
+#include "quiz/clock_seeded_random.h"
+#include "quiz/quiz.h"
+#include "ui/form1_design.h"
+#include "ui/quiz_window_adapter.h"
 
 namespace ui {
 
@@ -18,6 +18,9 @@ class Announcer;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // The window as the program opens it, its draws seeded from the clock.
+    explicit Form1(QWidget* parent = nullptr);
+    // The window over draws of the caller's, as the tests script them.
     explicit Form1(quiz::RandomSource& random, QWidget* parent = nullptr);
 
     [[nodiscard]] QWidget* control(quiz::Control control) const;
@@ -41,7 +44,9 @@ private:
     void chainFocusOrder();
     void connectActions();
 
-    std::array<QWidget*, quiz::ControlCount> controls_{};
+    // The draws' source unless the caller gives one.
+    quiz::ClockSeededRandom clockRandom_;
+    ControlWidgets controls_{};
     Announcer* announcer_ = nullptr;
     QuizWindowAdapter quizWindow_;
     quiz::Quiz quiz_;

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "colours.h"
-#include "control.h"
-#include "geometry.h"
+#include "quiz/colours.h"
+#include "quiz/control.h"
+#include "quiz/geometry.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame_box.h"
+#include "ui/frame_box.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_box.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>

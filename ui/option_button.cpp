@@ -1,12 +1,12 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "option_button.h"
+#include "ui/option_button.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <vector>
 
-#include "tab_entry.h"
+#include "ui/tab_entry.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture_control.h"
+#include "ui/picture_control.h"
 
 #include <QPainter>
 

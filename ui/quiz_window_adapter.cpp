@@ -1,22 +1,22 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_window_adapter.h"
+#include "ui/quiz_window_adapter.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <algorithm>
 
-#include "announcements.h"
-#include "announcer.h"
-#include "control_colours.h"
-#include "form1.h"
-#include "frame_box.h"
-#include "message_box.h"
-#include "option_button.h"
-#include "screen_reader_visibility.h"
-#include "texts.h"
-#include "to_qt.h"
-#include "twips.h"
+#include "quiz/texts.h"
+#include "ui/announcements.h"
+#include "ui/announcer.h"
+#include "ui/control_colours.h"
+#include "ui/form1_design.h"
+#include "ui/frame_box.h"
+#include "ui/message_box.h"
+#include "ui/option_button.h"
+#include "ui/screen_reader_visibility.h"
+#include "ui/to_qt.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -43,10 +43,10 @@ bool isOpaque(const ControlDesign& design) {
 // longer overlap, so stacking them from the top slot down changes nothing on screen and lets
 // them be heard in the order they are seen. Where they still share a place, as designed at
 // open, the design's order stays.
-void stackAnswersInScreenOrder(const Form1& form) {
+void stackAnswersInScreenOrder(const ControlWidgets& controls) {
     std::array<QWidget*, quiz::OptionControls.size()> options{};
     std::ranges::transform(quiz::OptionControls, options.begin(),
-                           [&form](Control option) { return form.control(option); });
+                           [&controls](Control option) { return controls[quiz::IndexOf(option)]; });
     std::ranges::stable_sort(options, {}, [](const QWidget* option) { return option->y(); });
     if (options.front()->y() == options.back()->y()) {
         return;
@@ -58,10 +58,15 @@ void stackAnswersInScreenOrder(const Form1& form) {
 
 }  // namespace
 
-QuizWindowAdapter::QuizWindowAdapter(Form1& form) : form_(form) {}
+QuizWindowAdapter::QuizWindowAdapter(QWidget& window, const ControlWidgets& controls)
+    : window_(window), controls_(controls) {}
+
+QWidget* QuizWindowAdapter::widget(Control control) const {
+    return controls_[quiz::IndexOf(control)];
+}
 
 void QuizWindowAdapter::SetCaption(Control control, std::string_view text) {
-    QWidget* widget = form_.control(control);
+    QWidget* widget = this->widget(control);
     const QString caption = toQString(text);
     captions_[quiz::IndexOf(control)] = text;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -76,8 +81,8 @@ void QuizWindowAdapter::SetCaption(Control control, std::string_view text) {
     const std::string said = announcementFor(control, [this](Control other) {
         return std::string_view(captions_[quiz::IndexOf(other)]);
     });
-    if (!said.empty() && form_.announcer() != nullptr) {
-        form_.announcer()->announce(toQString(said));
+    if (!said.empty() && announcer_ != nullptr) {
+        announcer_->announce(toQString(said));
     }
 }
 
@@ -97,7 +102,7 @@ void QuizWindowAdapter::showWhatIsSeen() {
     for (std::size_t row = 0; row < kForm1Design.size(); ++row) {
         const ControlDesign& design = kForm1Design[row];
         const std::size_t index = quiz::IndexOf(design.control);
-        QWidget* widget = form_.control(design.control);
+        QWidget* widget = this->widget(design.control);
         if (widget == nullptr) {
             continue;  // not made yet: the window is being built
         }
@@ -110,7 +115,7 @@ void QuizWindowAdapter::showWhatIsSeen() {
             const ControlDesign& over = kForm1Design[above];
             visible = !(seen[quiz::IndexOf(over.control)] && isOpaque(over) &&
                         over.container == design.container &&
-                        form_.control(over.control)->geometry().contains(place));
+                        this->widget(over.control)->geometry().contains(place));
         }
         seen[index] = visible;
         const bool wasVisible = widget->isVisible();
@@ -119,42 +124,42 @@ void QuizWindowAdapter::showWhatIsSeen() {
             tellScreenReadersVisible(*widget);
         }
     }
-    if (QWidget* frame = form_.control(Control::Frame1)) {
+    if (QWidget* frame = widget(Control::Frame1)) {
         updateTabEntry(*frame);
     }
 }
 
 bool QuizWindowAdapter::Value(Control option) const {
-    const auto* button = qobject_cast<const OptionButton*>(form_.control(option));
+    const auto* button = qobject_cast<const OptionButton*>(widget(option));
     return button != nullptr && button->isChecked();
 }
 
 void QuizWindowAdapter::ClearValue(Control option) {
-    if (auto* button = qobject_cast<OptionButton*>(form_.control(option))) {
+    if (auto* button = qobject_cast<OptionButton*>(widget(option))) {
         button->clear();
     }
-    updateTabEntry(*form_.control(Control::Frame1));
+    updateTabEntry(*widget(Control::Frame1));
 }
 
 void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
-    colourControl(*form_.control(control), designOf(control), toQColor(colour));
+    colourControl(*widget(control), designOf(control), toQColor(colour));
 }
 
 void QuizWindowAdapter::Move(Control control, quiz::TwipPoint place) {
-    QWidget* widget = form_.control(control);
+    QWidget* widget = this->widget(control);
     widget->move(toPixels(place));
     if (quiz::IsOption(control)) {
-        stackAnswersInScreenOrder(form_);
+        stackAnswersInScreenOrder(controls_);
     }
     showWhatIsSeen();
 }
 
 void QuizWindowAdapter::ShowMessage(std::string_view text) {
-    showMessage(form_, toQString(quiz::MessageTitle), toQString(text));
+    showMessage(window_, toQString(quiz::MessageTitle), toQString(text));
 }
 
 void QuizWindowAdapter::EndProgram() {
-    form_.close();
+    window_.close();
 }
 
 }  // namespace ui

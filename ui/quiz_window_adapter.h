@@ -5,17 +5,26 @@
 #include <array>
 #include <string>
 
-#include "quiz_window.h"
+#include "quiz/quiz_window.h"
+
+class QWidget;
 
 namespace ui {
 
-class Form1;
+class Announcer;
+
+// One widget for each control, by the control's index.
+using ControlWidgets = std::array<QWidget*, quiz::ControlCount>;
 
 // The window as the test logic sees it: the logic's operations on controls named as the logic
-// names them, carried out on Form1's real controls.
+// names them, carried out on the window's real controls.
 class QuizWindowAdapter final : public quiz::QuizWindow {
 public:
-    explicit QuizWindowAdapter(Form1& form);
+    // The controls are the window's, made by it before the logic acts on them.
+    QuizWindowAdapter(QWidget& window, const ControlWidgets& controls);
+
+    // What tells a screen reader of what the logic shows; none until the window has one.
+    void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
     void SetCaption(quiz::Control control, std::string_view text) override;
     void SetVisible(quiz::Control control, bool visible) override;
@@ -28,8 +37,11 @@ public:
 
 private:
     void showWhatIsSeen();
+    [[nodiscard]] QWidget* widget(quiz::Control control) const;
 
-    Form1& form_;
+    QWidget& window_;
+    const ControlWidgets& controls_;
+    Announcer* announcer_ = nullptr;
     // Whether each control is set visible; it shows only while the pupil can see it.
     std::array<bool, quiz::ControlCount> shown_{};
     std::array<std::string, quiz::ControlCount> captions_;

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_reader_visibility.h"
+#include "ui/screen_reader_visibility.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

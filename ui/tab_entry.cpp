@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tab_entry.h"
+#include "ui/tab_entry.h"
 
 namespace ui {
 

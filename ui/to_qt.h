@@ -3,16 +3,14 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <QString>
 #include <string_view>
 
-#include "form1_design.h"
-#include "geometry.h"
+#include "quiz/geometry.h"
 
 namespace ui {
 
-// The test logic's and the design's values in Qt's terms.
+// The test logic's values in Qt's terms.
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -20,14 +18,6 @@ inline QString toQString(std::string_view text) {
 
 inline QColor toQColor(quiz::Rgb colour) {
     return {colour.Red, colour.Green, colour.Blue};
-}
-
-// The palette roles a kind of control draws its background and its text in.
-constexpr QPalette::ColorRole backColorRole(ControlKind kind) {
-    return kind == ControlKind::CommandButton ? QPalette::Button : QPalette::Window;
-}
-constexpr QPalette::ColorRole foreColorRole(ControlKind kind) {
-    return kind == ControlKind::CommandButton ? QPalette::ButtonText : QPalette::WindowText;
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 #include <QPoint>
 
-#include "geometry.h"
+#include "quiz/geometry.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_accessible.h"
+#include "ui/window_accessible.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "quiz_fixture.h"
+#include "tests/support/quiz_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draws.h"
+#include "quiz/draws.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "clock_seeded_random.h"
-#include "scripted_random.h"
+#include "quiz/clock_seeded_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace {
 

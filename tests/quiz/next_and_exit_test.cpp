@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "quiz_fixture.h"
+#include "tests/support/quiz_fixture.h"
 
 namespace {
 

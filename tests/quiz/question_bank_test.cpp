@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "question_bank.h"
+#include "quiz/question_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "fake_window.h"
-#include "quiz.h"
-#include "scripted_random.h"
-#include "texts.h"
+#include "quiz/quiz.h"
+#include "quiz/texts.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/scripted_random.h"
 
 namespace {
 

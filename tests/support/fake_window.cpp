@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_window.h"
+#include "tests/support/fake_window.h"
 
 #include <algorithm>
 

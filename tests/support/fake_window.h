@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz_window.h"
+#include "quiz/quiz_window.h"
 
 namespace testing_support {
 

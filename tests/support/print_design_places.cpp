@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "answer_layout.h"
-#include "form1_design.h"
-#include "twips.h"
+#include "quiz/answer_layout.h"
+#include "ui/form1_design.h"
+#include "ui/twips.h"
 
 namespace {
 

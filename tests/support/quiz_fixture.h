@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_window.h"
-#include "quiz.h"
-#include "scripted_random.h"
+#include "quiz/quiz.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/scripted_random.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "quiz/random_source.h"
 
 namespace testing_support {
 

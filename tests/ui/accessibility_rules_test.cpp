@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "announcements.h"
-#include "contrast.h"
-#include "tab_entry.h"
+#include "ui/announcements.h"
+#include "ui/contrast.h"
+#include "ui/tab_entry.h"
 
 using quiz::Control;
 

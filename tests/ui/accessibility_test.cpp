@@ -7,12 +7,12 @@
 #include <QTest>
 #include <algorithm>
 
-#include "announcer.h"
-#include "application_setup.h"
-#include "form1.h"
-#include "message_box_closer.h"
-#include "scripted_random.h"
-#include "window_driver.h"
+#include "tests/support/scripted_random.h"
+#include "tests/ui/message_box_closer.h"
+#include "tests/ui/window_driver.h"
+#include "ui/announcer.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
 
 using quiz::Control;
 

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <memory>
 
-#include "application_setup.h"
-#include "form1.h"
-#include "frame_box.h"
-#include "message_box_closer.h"
-#include "scripted_random.h"
-#include "to_qt.h"
-#include "window_driver.h"
+#include "tests/support/scripted_random.h"
+#include "tests/ui/message_box_closer.h"
+#include "tests/ui/window_driver.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
+#include "ui/frame_box.h"
+#include "ui/to_qt.h"
 
 using quiz::Control;
 using testing_support::ScriptedRandom;

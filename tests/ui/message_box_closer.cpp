@@ -1,6 +1,6 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_box_closer.h"
+#include "tests/ui/message_box_closer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "application_setup.h"
-#include "form1.h"
-#include "pictures/svg_sources.h"
 #include "pictures/images.h"
-#include "scripted_random.h"
+#include "pictures/svg_sources.h"
+#include "tests/support/scripted_random.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
 
 namespace {
 
@@ -160,9 +160,9 @@ private slots:
         const ui::Form1 form(random);
         for (const int size : {48, 96}) {
             const QImage shown = form.windowIcon().pixmap(QSize(size, size), 1.0).toImage();
-            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-                     pictures::pixels(Picture::Icon, size / 48)
-                         .convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(
+                shown.convertToFormat(QImage::Format_ARGB32),
+                pictures::pixels(Picture::Icon, size / 48).convertToFormat(QImage::Format_ARGB32));
         }
     }
 

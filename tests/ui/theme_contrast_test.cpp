@@ -17,13 +17,14 @@
 #include <map>
 #include <optional>
 
-#include "application_setup.h"
-#include "contrast.h"
-#include "form1.h"
-#include "frame_box.h"
-#include "message_box_closer.h"
-#include "scripted_random.h"
-#include "to_qt.h"
+#include "tests/support/scripted_random.h"
+#include "tests/ui/message_box_closer.h"
+#include "ui/application_setup.h"
+#include "ui/contrast.h"
+#include "ui/form1.h"
+#include "ui/frame_box.h"
+#include "ui/palette_roles.h"
+#include "ui/to_qt.h"
 
 using quiz::Control;
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <set>
 
-#include "application_setup.h"
-#include "form1.h"
-#include "message_box_closer.h"
-#include "scripted_random.h"
-#include "window_driver.h"
+#include "tests/support/scripted_random.h"
+#include "tests/ui/message_box_closer.h"
+#include "tests/ui/window_driver.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
 
 using quiz::Control;
 using testing_support::MessageBoxCloser;

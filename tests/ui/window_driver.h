@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "form1.h"
-#include "to_qt.h"
+#include "ui/form1.h"
+#include "ui/to_qt.h"
 
 namespace testing_support {
 
