@@ -7,6 +7,7 @@
 #include <future>
 #include <optional>
 
+#include "app/app_id.h"
 #include "desktop/activation.h"
 #include "desktop/display_failure_guard.h"
 #include "desktop/platform_choice.h"
@@ -23,12 +24,12 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     std::optional<desktop::DisplayFailureGuard> guard(std::in_place);
     QApplication app(toolkitArgc, toolkitArgv);
     guard.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vedoznay.Vedoznay"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
 
     // Asking the session bus whether a copy runs is a few round trips to another process; the
     // window is made meanwhile, and shown only once this is the copy that runs the test.
-    desktop::SingleInstance instance(QStringLiteral("org.vedoznay.Vedoznay"),
-                                     QStringLiteral("/org/vedoznay/Vedoznay"));
+    desktop::SingleInstance instance(QString::fromLatin1(app::kAppId),
+                                     QString::fromLatin1(app::kObjectPath));
     std::future<desktop::SingleInstance::Start> claim =
         std::async(std::launch::async, [&instance] { return instance.start(); });
     ui::setUpApplication();
