@@ -32,7 +32,7 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-std::optional<ProbeRun> runProbe(const char* probe, const char* variant) {
+std::optional<ProbeRun> runProbe(const char* program, const char* probe) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<ProbeRun> runProbe(const char* probe, const char* variant) {
         if (std::freopen("/dev/null", "w", stderr) == nullptr) {
             _exit(126);
         }
-        execl(probe, probe, variant, static_cast<char*>(nullptr));
+        execl(program, program, probe, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

@@ -16,7 +16,8 @@ struct ProbeRun {
     long contextSwitches = 0;  // voluntary and involuntary, over the whole process
 };
 
-// Runs `probe variant`; nothing when it failed or reported no times.
-[[nodiscard]] std::optional<ProbeRun> runProbe(const char* probe, const char* variant);
+// Runs the probe program with the name of the probe to show; nothing when it failed or reported
+// no times.
+[[nodiscard]] std::optional<ProbeRun> runProbe(const char* program, const char* probe);
 
 }  // namespace bench

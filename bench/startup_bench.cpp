@@ -25,8 +25,9 @@ namespace {
 
 using bench::ProbeRun;
 
-enum Variant { Quiz, Floor, Baseline, VariantCount };
-constexpr std::array<const char*, VariantCount> kVariantNames{"quiz", "floor", "baseline"};
+// The windows the probe program shows, each run as a whole process of its own.
+enum Probe { QuizProbe, FloorProbe, BaselineProbe, ProbeCount };
+constexpr std::array<const char*, ProbeCount> kProbeNames{"quiz", "floor", "baseline"};
 
 // The goals, against the floor.
 constexpr double kFrameGoalOnX11 = 1.10;
@@ -66,16 +67,16 @@ void printRatio(const char* what, const std::vector<double>& ratios) {
                 summary.low, summary.high);
 }
 
-using Columns = std::array<Column, VariantCount>;
+using Columns = std::array<Column, ProbeCount>;
 
 // Runs every probe once, unrecorded, so that all start from warm caches; returns the files any
 // of them mapped.
-std::optional<std::vector<std::string>> warmUp(const char* probe) {
+std::optional<std::vector<std::string>> warmUp(const char* program) {
     const std::string mapsCopy = "/tmp/startup-bench-maps." + std::to_string(getpid());
     setenv("STARTUP_PROBE_MAPS", mapsCopy.c_str(), 1);
     std::vector<std::string> files;
-    for (const char* name : kVariantNames) {
-        if (!bench::runProbe(probe, name)) {
+    for (const char* name : kProbeNames) {
+        if (!bench::runProbe(program, name)) {
             std::fprintf(stderr, "startup-bench: the %s probe failed to run\n", name);
             return std::nullopt;
         }
@@ -92,25 +93,25 @@ std::optional<std::vector<std::string>> warmUp(const char* probe) {
 // Rounds of all three probes, each round in the next order, so that each goes first as often
 // as the others. Before each run the files in `evicted` leave the page cache; `residentMiB`
 // gets what of them was left there.
-std::optional<Columns> runRounds(const char* probe, int rounds,
+std::optional<Columns> runRounds(const char* program, int rounds,
                                  const std::vector<std::string>& evicted,
                                  std::vector<double>& residentMiB) {
     Columns columns;
-    std::array<int, VariantCount> order{Quiz, Floor, Baseline};
+    std::array<int, ProbeCount> order{QuizProbe, FloorProbe, BaselineProbe};
     for (int round = 0; round < rounds; ++round) {
-        for (const int variant : order) {
+        for (const int probe : order) {
             if (!evicted.empty()) {
                 bench::evictFromPageCache(evicted);
                 residentMiB.push_back(static_cast<double>(bench::residentBytes(evicted)) /
                                       (1024.0 * 1024.0));
             }
-            const std::optional<ProbeRun> run = bench::runProbe(probe, kVariantNames[variant]);
+            const std::optional<ProbeRun> run = bench::runProbe(program, kProbeNames[probe]);
             if (!run) {
                 std::fprintf(stderr, "startup-bench: the %s probe failed to run\n",
-                             kVariantNames[variant]);
+                             kProbeNames[probe]);
                 return std::nullopt;
             }
-            Column& column = columns[variant];
+            Column& column = columns[probe];
             column.mapMs.push_back(run->mapMs);
             column.frameMs.push_back(run->frameMs);
             column.peakMiB.push_back(run->peakMiB);
@@ -126,18 +127,18 @@ std::optional<Columns> runRounds(const char* probe, int rounds,
 void printMedians(const Columns& columns) {
     std::printf("  %-9s %9s %11s %11s %8s %18s\n", "", "map (ms)", "frame (ms)", "peak (MiB)",
                 "threads", "context switches");
-    for (const int variant : {Baseline, Floor, Quiz}) {
-        const Column& column = columns[variant];
-        std::printf("  %-9s %9.1f %11.1f %11.1f %8.0f %18.0f\n", kVariantNames[variant],
+    for (const int probe : {BaselineProbe, FloorProbe, QuizProbe}) {
+        const Column& column = columns[probe];
+        std::printf("  %-9s %9.1f %11.1f %11.1f %8.0f %18.0f\n", kProbeNames[probe],
                     median(column.mapMs), median(column.frameMs), median(column.peakMiB),
                     median(column.threads), median(column.switches));
     }
 }
 
 void printRatios(const Columns& columns) {
-    const Column& quiz = columns[Quiz];
-    const Column& floorColumn = columns[Floor];
-    const Column& baseline = columns[Baseline];
+    const Column& quiz = columns[QuizProbe];
+    const Column& floorColumn = columns[FloorProbe];
+    const Column& baseline = columns[BaselineProbe];
     std::printf("geometric means of the rounds' ratios:\n");
     printRatio("first frame, quiz / floor", ratios(quiz.frameMs, floorColumn.frameMs));
     printRatio("map, quiz / floor", ratios(quiz.mapMs, floorColumn.mapMs));
@@ -146,8 +147,8 @@ void printRatios(const Columns& columns) {
 }
 
 void printAgainstGoals(const Columns& columns, bool offscreen) {
-    const Column& quiz = columns[Quiz];
-    const Column& floorColumn = columns[Floor];
+    const Column& quiz = columns[QuizProbe];
+    const Column& floorColumn = columns[FloorProbe];
     const double frameGoal = offscreen ? kFrameGoalOffscreen : kFrameGoalOnX11;
     const double frameRatio =
         bench::summariseRatios(ratios(quiz.frameMs, floorColumn.frameMs)).geometricMean;
@@ -176,21 +177,21 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: startup-bench PROBE [ROUNDS [COLD_ROUNDS]]\n");
         return 2;
     }
-    const char* probe = argv[1];
+    const char* program = argv[1];
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 80;
     const int coldRounds = argc > 3 ? std::atoi(argv[3]) : 20;
     if (rounds < 2 || coldRounds < 0 || coldRounds == 1) {
         std::fprintf(stderr, "startup-bench: needs at least two rounds of each kind run\n");
         return 2;
     }
-    const std::optional<std::vector<std::string>> mapped = warmUp(probe);
+    const std::optional<std::vector<std::string>> mapped = warmUp(program);
     if (!mapped) {
         return 1;
     }
     const double warmResidentMiB =
         static_cast<double>(bench::residentBytes(*mapped)) / (1024.0 * 1024.0);
     std::vector<double> unused;
-    const std::optional<Columns> warm = runRounds(probe, rounds, {}, unused);
+    const std::optional<Columns> warm = runRounds(program, rounds, {}, unused);
     if (!warm) {
         return 1;
     }
@@ -206,7 +207,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<double> coldResidentMiB;
-    const std::optional<Columns> cold = runRounds(probe, coldRounds, *mapped, coldResidentMiB);
+    const std::optional<Columns> cold = runRounds(program, coldRounds, *mapped, coldResidentMiB);
     if (!cold) {
         return 1;
     }

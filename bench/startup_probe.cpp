@@ -41,10 +41,10 @@ std::unique_ptr<QWidget> makeFloorWindow() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const char* variant = argc > 1 ? argv[1] : "";
-    const bool quiz = std::strcmp(variant, "quiz") == 0;
-    const bool floorWindow = std::strcmp(variant, "floor") == 0;
-    if (!quiz && !floorWindow && std::strcmp(variant, "baseline") != 0) {
+    const char* probe = argc > 1 ? argv[1] : "";
+    const bool quiz = std::strcmp(probe, "quiz") == 0;
+    const bool floorWindow = std::strcmp(probe, "floor") == 0;
+    if (!quiz && !floorWindow && std::strcmp(probe, "baseline") != 0) {
         std::fprintf(stderr, "usage: startup-probe quiz|floor|baseline\n");
         return 2;
     }

@@ -24,7 +24,8 @@ public:
     // last position.
     void Exit();
 
-    [[nodiscard]] const TestRun& Run() const { return run_; }
+    // The run record: what the actions have counted so far.
+    [[nodiscard]] const TestRun& RunRecord() const { return run_; }
 
 private:
     // Puts the question at the current position into Label1 and the four options.

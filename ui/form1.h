@@ -26,7 +26,7 @@ public:
     [[nodiscard]] QWidget* control(quiz::Control control) const;
     // What tells a screen reader of a new question or Check's result; none while being built.
     [[nodiscard]] Announcer* announcer() const { return announcer_; }
-    [[nodiscard]] const quiz::TestRun& testRun() const { return quiz_.Run(); }
+    [[nodiscard]] const quiz::TestRun& testRun() const { return quiz_.RunRecord(); }
     // The window as the test's actions see it; a test can act on it as they do.
     [[nodiscard]] quiz::QuizWindow& quizWindow() { return quizWindow_; }
 

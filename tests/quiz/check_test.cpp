@@ -50,7 +50,7 @@ TEST_P(CheckStates, MovesThroughOpenWarnedAndAccepted) {
                 break;
         }
     }
-    const quiz::TestRun& run = quiz_.Run();
+    const quiz::TestRun& run = quiz_.RunRecord();
     EXPECT_EQ(run.CheckCount, c.checkCount);
     EXPECT_EQ(run.PendingWarnings, c.pendingWarnings);
     EXPECT_EQ(run.ErrorCount, c.errorCount);
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuizFixture, CheckCountsAWarningOnlyOnceItIsDismissed) {
     quiz_.Start();
     int pendingWhileShown = -1;
-    window_.WhileMessageShown = [&] { pendingWhileShown = quiz_.Run().PendingWarnings; };
+    window_.WhileMessageShown = [&] { pendingWhileShown = quiz_.RunRecord().PendingWarnings; };
     quiz_.Check();
     EXPECT_EQ(pendingWhileShown, 0);
-    EXPECT_EQ(quiz_.Run().PendingWarnings, 1);
+    EXPECT_EQ(quiz_.RunRecord().PendingWarnings, 1);
 }
 
 TEST_F(QuizFixture, CheckGradesAgainstTheKeyWhateverTheLayout) {
@@ -97,11 +97,11 @@ TEST_F(QuizFixture, CheckGradesAgainstTheKeyWhateverTheLayout) {
     AdvanceTo(5);
     window_.Select(Control::Option1);
     quiz_.Check();
-    EXPECT_EQ(quiz_.Run().ErrorCount, 0);
+    EXPECT_EQ(quiz_.RunRecord().ErrorCount, 0);
     AdvanceTo(8);
     window_.Select(Control::Option1);
     quiz_.Check();
-    EXPECT_EQ(quiz_.Run().ErrorCount, 1);
+    EXPECT_EQ(quiz_.RunRecord().ErrorCount, 1);
     EXPECT_EQ(Caption(Control::Label4), "1");
 }
 

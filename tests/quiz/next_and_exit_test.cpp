@@ -56,7 +56,7 @@ TEST_P(Guard, RefusesWhileTheAnswerIsNotAccepted) {
     EXPECT_EQ(window_.Selected(), Control::Option3);
     EXPECT_EQ(Caption(Control::Label7), "");
     EXPECT_FALSE(window_.Ended());
-    EXPECT_EQ(quiz_.Run().FinishNotices, 0);
+    EXPECT_EQ(quiz_.RunRecord().FinishNotices, 0);
 
     // Once checked, the same action goes ahead.
     quiz_.Check();
@@ -171,10 +171,10 @@ TEST_F(QuizFixture, AtTheLastPositionExitGivesTheNoticeOnceThenEnds) {
     quiz_.Check();
 
     int noticesWhileShown = -1;
-    window_.WhileMessageShown = [&] { noticesWhileShown = quiz_.Run().FinishNotices; };
+    window_.WhileMessageShown = [&] { noticesWhileShown = quiz_.RunRecord().FinishNotices; };
     quiz_.Exit();
     EXPECT_EQ(noticesWhileShown, 0);
-    EXPECT_EQ(quiz_.Run().FinishNotices, 1);
+    EXPECT_EQ(quiz_.RunRecord().FinishNotices, 1);
     EXPECT_EQ(window_.Messages().back(), kShowTeacher);
     EXPECT_FALSE(window_.Ended());
     EXPECT_EQ(Caption(Control::Label4), "1");

@@ -52,7 +52,7 @@ TEST(Start, PutsTheFirstQuestionOnTheWindow) {
     EXPECT_EQ(window.Caption(Control::Option3), "загрязнений и царапин");
     EXPECT_EQ(window.Caption(Control::Option4), "неправильного отключения от компьютера");
 
-    const quiz::TestRun& run = quiz.Run();
+    const quiz::TestRun& run = quiz.RunRecord();
     EXPECT_EQ(run.CurrentNumber, 1);
     EXPECT_EQ(run.QuestionAt(1), 5);
     EXPECT_EQ(run.QuestionAt(2), 8);

@@ -19,7 +19,7 @@ class QuizFixture : public testing::Test {
 protected:
     // The right and a wrong answer to the question at the current position.
     [[nodiscard]] quiz::Control RightAnswer() const {
-        return quiz::QuestionBank::Row(quiz_.Run().CurrentNumber).KeyOption;
+        return quiz::QuestionBank::Row(quiz_.RunRecord().CurrentNumber).KeyOption;
     }
     [[nodiscard]] quiz::Control WrongAnswer() const {
         return RightAnswer() == quiz::Control::Option1 ? quiz::Control::Option2
@@ -28,14 +28,14 @@ protected:
 
     // Answers every position rightly and checks it, up to the given one.
     void AdvanceTo(int position) {
-        while (quiz_.Run().CurrentNumber < position) {
+        while (quiz_.RunRecord().CurrentNumber < position) {
             window_.Select(RightAnswer());
             quiz_.Check();
             quiz_.Next();
         }
     }
 
-    [[nodiscard]] int Position() const { return quiz_.Run().CurrentNumber; }
+    [[nodiscard]] int Position() const { return quiz_.RunRecord().CurrentNumber; }
     [[nodiscard]] const std::string& Caption(quiz::Control control) const {
         return window_.Caption(control);
     }

@@ -9,7 +9,7 @@
 
 #include "tests/support/scripted_random.h"
 #include "tests/ui/message_box_closer.h"
-#include "tests/ui/window_driver.h"
+#include "tests/ui/real_window_driver.h"
 #include "ui/announcer.h"
 #include "ui/application_setup.h"
 #include "ui/form1.h"

@@ -12,7 +12,7 @@
 
 #include "tests/support/scripted_random.h"
 #include "tests/ui/message_box_closer.h"
-#include "tests/ui/window_driver.h"
+#include "tests/ui/real_window_driver.h"
 #include "ui/application_setup.h"
 #include "ui/form1.h"
 #include "ui/frame_box.h"

@@ -15,7 +15,7 @@
 #include "quiz/texts.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/message_box_closer.h"
-#include "tests/ui/window_driver.h"
+#include "tests/ui/real_window_driver.h"
 #include "ui/application_setup.h"
 #include "ui/form1.h"
 #include "ui/to_qt.h"
@@ -192,7 +192,7 @@ struct Outcome {
 class Sequence {
 public:
     Sequence(std::uint32_t seed, bool verbose)
-        : rng_(seed), random_(seed), form_(random_), window_(form_), verbose_(verbose) {}
+        : rng_(seed), random_(seed), form_(random_), reader_(form_), verbose_(verbose) {}
 
     Outcome run(int steps);
 
@@ -205,7 +205,7 @@ private:
     std::mt19937 rng_;
     testing_support::SeededRandom random_;
     ui::Form1 form_;
-    WindowReader window_;
+    WindowReader reader_;
     Model model_;
     bool verbose_;
 };
@@ -231,7 +231,7 @@ Control Sequence::controlOf(const QWidget* widget) const {
 void Sequence::perform(Input input) {
     QWidget* focus = QApplication::focusWidget();
     const Control focused = controlOf(focus);
-    const Control key = window_.keyOnScreen();
+    const Control key = reader_.keyOnScreen();
 
     if (const std::optional<Control> button = buttonOf(input)) {
         // Only what is on screen can be clicked; the Next button, hidden or parked, is clicked
@@ -250,7 +250,7 @@ void Sequence::perform(Input input) {
             const Control option =
                 quiz::OptionControls[std::uniform_int_distribution<std::size_t>(0, 3)(rng_)];
             model_.selected = option;
-            testing_support::clickOption(*window_.option(option));
+            testing_support::clickOption(*reader_.option(option));
             return;
         }
         case Input::CloseWindow:
@@ -287,7 +287,7 @@ QString Sequence::compare(const QStringList& seen) const {
     if (model_.ended) {
         return {};  // the window is gone; run() checks that it went
     }
-    if (run.CurrentNumber > quiz::QuestionCount || window_.text(Control::Label6) == "15") {
+    if (run.CurrentNumber > quiz::QuestionCount || reader_.text(Control::Label6) == "15") {
         return "past the last position";
     }
     if (run.ErrorCount > model_.acceptedPositions) {
@@ -296,27 +296,27 @@ QString Sequence::compare(const QStringList& seen) const {
     const QString position = model_.started ? QString::number(model_.position) : QString();
     const QString errors =
         model_.acceptedPositions > 0 ? QString::number(model_.errors) : QString();
-    if (window_.text(Control::Label6) != position || run.CurrentNumber != model_.position) {
-        return "position " + window_.text(Control::Label6) + " where " + position + " was due";
+    if (reader_.text(Control::Label6) != position || run.CurrentNumber != model_.position) {
+        return "position " + reader_.text(Control::Label6) + " where " + position + " was due";
     }
-    if (window_.text(Control::Label4) != errors || run.ErrorCount != model_.errors) {
-        return "errors " + window_.text(Control::Label4) + " where " + errors + " was due";
+    if (reader_.text(Control::Label4) != errors || run.ErrorCount != model_.errors) {
+        return "errors " + reader_.text(Control::Label4) + " where " + errors + " was due";
     }
-    if (window_.text(Control::Label7) != model_.status) {
-        return "status line " + window_.text(Control::Label7);
+    if (reader_.text(Control::Label7) != model_.status) {
+        return "status line " + reader_.text(Control::Label7);
     }
-    if (window_.widget(Control::Command1)->isVisible() != model_.reachable(Control::Command1) ||
-        window_.widget(Control::Command4)->isVisible() != model_.reachable(Control::Command4) ||
-        window_.reachable(Control::Command4) != model_.nextReachable() ||
-        window_.reachable(Control::Picture1) != !model_.started) {
+    if (reader_.widget(Control::Command1)->isVisible() != model_.reachable(Control::Command1) ||
+        reader_.widget(Control::Command4)->isVisible() != model_.reachable(Control::Command4) ||
+        reader_.reachable(Control::Command4) != model_.nextReachable() ||
+        reader_.reachable(Control::Picture1) != !model_.started) {
         return "buttons shown or reachable not as due";
     }
     for (const Control option : quiz::OptionControls) {
-        if (window_.option(option)->isVisible() != model_.started) {
+        if (reader_.option(option)->isVisible() != model_.started) {
             return "options shown not as due";
         }
     }
-    if (window_.selected() != model_.selected) {
+    if (reader_.selected() != model_.selected) {
         return "selection not as due";
     }
     if (const QWidget* focus = QApplication::focusWidget();

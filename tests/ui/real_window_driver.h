@@ -1,5 +1,7 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window tests' eyes and hands on the real window, Form1: what it shows, read back from its
+// widgets, and clicks where the pupil would click.
 #pragma once
 
 #include <QApplication>
