@@ -183,11 +183,17 @@ window_shown() {
     return 1
 }
 
-# find_window NAME: the id of the program's shown window with that title, in $window.
+# find_window NAME: the id of the program's shown window with that title, in $window. A window
+# seen and then gone before its id is read (a box closing as it opens) is waited for again.
 find_window() {
     [[ -n $program_pid ]] || fail "no program was started to look for '$1' in"
-    await "the window '$1' of process $program_pid" window_shown "$1"
-    window=$(program_windows "$1" | head -n 1)
+    window=
+    local deadline=$((SECONDS + await_seconds))
+    while [[ -z $window ]]; do
+        ((SECONDS < deadline)) || fail "the window '$1' of process $program_pid came and went"
+        await "the window '$1' of process $program_pid" window_shown "$1"
+        window=$(program_windows "$1" | head -n 1)
+    done
 }
 
 # find_main_window: the program's window, in $main.
@@ -208,14 +214,17 @@ no_window() {
     ((count == 0))
 }
 
-# inner_geometry WINDOW: "X Y WIDTH HEIGHT" of its inner area on the screen.
+# inner_geometry WINDOW: "X Y WIDTH HEIGHT" of its inner area on the screen. (xwininfo given no
+# id would wait for a click to choose a window.)
 inner_geometry() {
+    [[ -n $1 ]] || { echo "inner_geometry: no window" >&2; return 1; }
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 # map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
 map_state() {
+    [[ -n $1 ]] || { echo "map_state: no window" >&2; return 1; }
     xwininfo -id "$1" | awk '/Map State/ {print $3}'
 }
 
