@@ -60,7 +60,9 @@ Qt::FocusPolicy focusPolicyOf(const ControlDesign& design) {
 Form1::Form1(QWidget* parent) : Form1(clockRandom_, parent) {}
 
 Form1::Form1(quiz::RandomSource& random, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A plain window to window managers: GNOME's drops the taskbar exclusion of a dialog, and a
+    // dialog without an owner names a hidden one. Screen readers still learn it is a dialog.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       quizWindow_(*this, controls_),
       quiz_(quizWindow_, random) {
