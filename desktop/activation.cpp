@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "desktop/window_activation.h"
+
 namespace desktop {
 
 QWidget* modalOver(const QWidget& window) {
@@ -12,14 +14,10 @@ QWidget* modalOver(const QWidget& window) {
     return box != &window ? box : nullptr;
 }
 
-void bringToFront(QWidget& window) {
+void bringToFront(QWidget& window, const LaunchContext& launch) {
     window.showNormal();
-    window.raise();
-    window.activateWindow();
-    if (QWidget* box = modalOver(window)) {
-        box->raise();
-        box->activateWindow();
-    }
+    QWidget* box = modalOver(window);
+    comeForward(window, box != nullptr ? *box : window, launch);
 }
 
 }  // namespace desktop

@@ -1,0 +1,141 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/window_activation.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "desktop/x11.h"
+#endif
+
+namespace desktop {
+namespace {
+
+// Wayland's xdg-activation: Qt hands the token in this variable to the compositor with the
+// next activation it asks for.
+bool activateOnWayland(QWidget& withKeyboard, const LaunchContext& launch) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return false;
+    }
+    const std::string& token =
+        !launch.activationToken.empty() ? launch.activationToken : launch.startupId;
+    if (!token.empty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    }
+    withKeyboard.activateWindow();
+    return true;
+}
+
+#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
+
+constexpr std::uint32_t kFromApplication = 1;
+constexpr std::uint32_t kOnEveryDesktop = 0xFFFFFFFF;
+
+// On another virtual desktop, the window is asked onto the pupil's: a window manager that would
+// rather take the pupil to it may, but none leaves it where it cannot be seen.
+void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window) {
+    const auto names = x11::atoms(connection, {"_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP"});
+    const auto current = x11::cardinals(connection, x11::rootWindow(connection), names[1]);
+    const auto own = x11::cardinals(connection, window, names[0]);
+    if (current.empty() || own.empty() || own[0] == kOnEveryDesktop || own[0] == current[0]) {
+        return;
+    }
+    x11::sendToWindowManager(connection, window, names[0], {current[0], kFromApplication, 0, 0, 0});
+}
+
+bool activateOnX11(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    moveToCurrentDesktop(connection, static_cast<xcb_window_t>(window.winId()));
+    const auto names =
+        x11::atoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_STARTUP_ID", "UTF8_STRING"});
+    const std::optional<std::uint32_t> time = launchTime(launch.startupId);
+    if (!time || !x11::supported(connection, names[0])) {
+        // Without the launch's time, or without a window manager that takes such requests
+        // (twm gives the keyboard itself), the toolkit's own request is what is left; a window
+        // manager that prevents focus stealing may refuse it.
+        window.raise();
+        withKeyboard.raise();
+        withKeyboard.activateWindow();
+        return true;
+    }
+    const auto target = static_cast<xcb_window_t>(withKeyboard.winId());
+    // The window manager ties the launch to the window that answers it.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, target, names[1], names[2], 8,
+                        static_cast<std::uint32_t>(launch.startupId.size()),
+                        launch.startupId.data());
+    window.raise();
+    withKeyboard.raise();
+    x11::sendToWindowManager(connection, target, names[0], {kFromApplication, *time, 0, 0, 0});
+    xcb_flush(connection);
+    return true;
+}
+
+void sendLaunchEnd(const std::string& startupId) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr || startupId.empty()) {
+        return;
+    }
+    const auto names = x11::atoms(connection, {"_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"});
+    const xcb_window_t root = x11::rootWindow(connection);
+    // The message names a window of the sender's own while its pieces are on their way.
+    const xcb_window_t sender = xcb_generate_id(connection);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                      &overrideRedirect);
+    // Twenty bytes a piece, the closing NUL included.
+    const std::string message = launchEndMessage(startupId);
+    const std::size_t length = message.size() + 1;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 8;
+    event.window = sender;
+    event.type = names[0];
+    constexpr std::size_t kPiece = sizeof(event.data.data8);
+    for (std::size_t sent = 0; sent < length; sent += kPiece) {
+        std::memset(event.data.data8, 0, kPiece);
+        std::memcpy(event.data.data8, message.c_str() + sent, std::min(kPiece, length - sent));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&event));
+        event.type = names[1];
+    }
+    xcb_destroy_window(connection, sender);
+    // The copy ends next: the pieces must have reached the server first.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+#else
+
+bool activateOnX11(QWidget&, QWidget&, const LaunchContext&) {
+    return false;
+}
+
+void sendLaunchEnd(const std::string&) {}
+
+#endif
+
+}  // namespace
+
+void comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch) {
+    if (activateOnX11(window, withKeyboard, launch) || activateOnWayland(withKeyboard, launch)) {
+        return;
+    }
+    window.raise();
+    withKeyboard.activateWindow();
+}
+
+void endLaunch(const LaunchContext& launch) {
+    sendLaunchEnd(launch.startupId);
+}
+
+}  // namespace desktop
