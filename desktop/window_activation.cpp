@@ -38,16 +38,31 @@ bool activateOnWayland(QWidget& withKeyboard, const LaunchContext& launch) {
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kOnEveryDesktop = 0xFFFFFFFF;
 
-// On another virtual desktop, the window is asked onto the pupil's: a window manager that would
-// rather take the pupil to it may, but none leaves it where it cannot be seen.
-void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window) {
+// The desktop shown, where the window is on another one.
+std::optional<std::uint32_t> otherDesktop(xcb_connection_t* connection, xcb_window_t window) {
     const auto names = x11::atoms(connection, {"_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP"});
     const auto current = x11::cardinals(connection, x11::rootWindow(connection), names[1]);
     const auto own = x11::cardinals(connection, window, names[0]);
     if (current.empty() || own.empty() || own[0] == kOnEveryDesktop || own[0] == current[0]) {
-        return;
+        return std::nullopt;
     }
-    x11::sendToWindowManager(connection, window, names[0], {current[0], kFromApplication, 0, 0, 0});
+    return current[0];
+}
+
+// On another virtual desktop, the window is asked onto the pupil's: a window manager that would
+// rather take the pupil to it may, but none leaves it where it cannot be seen.
+void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window) {
+    if (const std::optional<std::uint32_t> current = otherDesktop(connection, window)) {
+        const xcb_atom_t desktop = x11::atoms(connection, {"_NET_WM_DESKTOP"})[0];
+        x11::sendToWindowManager(connection, window, desktop,
+                                 {*current, kFromApplication, 0, 0, 0});
+    }
+}
+
+bool isOnAnotherDesktop(const QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    return connection != nullptr &&
+           otherDesktop(connection, static_cast<xcb_window_t>(window.winId())).has_value();
 }
 
 bool activateOnX11(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch) {
@@ -78,6 +93,21 @@ bool activateOnX11(QWidget& window, QWidget& withKeyboard, const LaunchContext& 
     x11::sendToWindowManager(connection, target, names[0], {kFromApplication, *time, 0, 0, 0});
     xcb_flush(connection);
     return true;
+}
+
+void askToUnminimise(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_atom_t active = x11::atoms(connection, {"_NET_ACTIVE_WINDOW"})[0];
+    if (!x11::supported(connection, active)) {
+        return;
+    }
+    // No time: the window undoes what was just done to it, nothing the pupil asked to see.
+    x11::sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()), active,
+                             {kFromApplication, XCB_CURRENT_TIME, 0, 0, 0});
+    xcb_flush(connection);
 }
 
 void sendLaunchEnd(const std::string& startupId) {
@@ -120,6 +150,12 @@ bool activateOnX11(QWidget&, QWidget&, const LaunchContext&) {
     return false;
 }
 
+void askToUnminimise(QWidget&) {}
+
+bool isOnAnotherDesktop(const QWidget&) {
+    return false;
+}
+
 void sendLaunchEnd(const std::string&) {}
 
 #endif
@@ -132,6 +168,14 @@ void comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& la
     }
     window.raise();
     withKeyboard.activateWindow();
+}
+
+void unminimise(QWidget& window) {
+    askToUnminimise(window);
+}
+
+bool onAnotherDesktop(const QWidget& window) {
+    return isOnAnotherDesktop(window);
 }
 
 void endLaunch(const LaunchContext& launch) {

@@ -14,6 +14,14 @@ namespace desktop {
 // the launch's time (X11) or token (Wayland) goes with the request.
 void comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch);
 
+// Asks the window manager to bring back a minimised window as EWMH has a pager do it, by
+// activating it: fvwm, asked only to map it again, leaves it marked hidden.
+void unminimise(QWidget& window);
+
+// Whether the window is on a virtual desktop other than the one shown: some window managers
+// (fvwm, fluxbox) report such a window as minimised, and it is not to be brought back.
+[[nodiscard]] bool onAnotherDesktop(const QWidget& window);
+
 // Tells the launcher's desktop that this launch is over although this copy opens no window, so
 // that its busy cursor and its "starting" entry end at once.
 void endLaunch(const LaunchContext& launch);

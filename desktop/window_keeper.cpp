@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "desktop/screen_fit.h"
+#include "desktop/window_activation.h"
+#include "desktop/window_frame.h"
 
 namespace desktop {
 namespace {
@@ -24,7 +26,10 @@ constexpr int kSettleMs = 100;
 }  // namespace
 
 WindowKeeper::WindowKeeper(QWidget& window, Placement placement)
-    : QObject(&window), window_(window), placement_(placement) {
+    : QObject(&window),
+      window_(window),
+      placement_(placement),
+      designedPlace_(window.geometry().topLeft()) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &WindowKeeper::restoreDesign);
@@ -35,6 +40,14 @@ WindowKeeper::WindowKeeper(QWidget& window, Placement placement)
         window_.winId();
         window_.windowHandle()->installEventFilter(this);
         connect(window_.windowHandle(), &QWindow::screenChanged, this, &WindowKeeper::followScreen);
+        // Extents stated once the window shows, or anew, can take its frame off the screen; they
+        // change with a state too, so the frame is fitted once the window is back at rest.
+        connect(new FrameWatcher(window_), &FrameWatcher::frameChanged, this, [this] {
+            if (exposed_) {
+                refit_ = true;
+                settle_.start();
+            }
+        });
         followScreen(window_.windowHandle()->screen());
     }
 }
@@ -57,6 +70,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
             // Now framed: fit the frame too, once. Later moves are the pupil's own.
             if (watched != &window_ && !exposed_ && window_.windowHandle()->isExposed()) {
                 exposed_ = true;
+                returnToDesignedPlace();
                 fitOnScreen();
             }
             break;
@@ -67,8 +81,15 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowKeeper::restoreDesign() {
+    // Left on another desktop by the pupil, it waits there.
+    if (window_.isMinimized() && onAnotherDesktop(window_)) {
+        return;
+    }
     if ((window_.windowState() & kUndesignedStates) != 0) {
         const bool wasMinimised = window_.isMinimized();
+        if (wasMinimised) {
+            unminimise(window_);
+        }
         // The window manager brings back the size and place the window had.
         window_.setWindowState(window_.windowState() & ~kUndesignedStates);
         if (wasMinimised) {
@@ -78,6 +99,9 @@ void WindowKeeper::restoreDesign() {
     } else if (window_.minimumSize() == window_.maximumSize() &&
                window_.size() != window_.minimumSize()) {
         window_.resize(window_.minimumSize());
+    } else if (refit_) {
+        refit_ = false;
+        fitOnScreen();
     }
 }
 
@@ -86,7 +110,7 @@ void WindowKeeper::fitOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QRect frame = window_.frameGeometry();
+    const QRect frame = outerFrame();
     QRect available = screen->availableGeometry();
     // At a fractional scale the toolkit rounds the window's place and size to device pixels,
     // which can take it one past the area's edge; a logical pixel to spare prevents that.
@@ -96,7 +120,24 @@ void WindowKeeper::fitOnScreen() {
     }
     const QPoint place = fittedFramePlace(frame, available);
     if (place != frame.topLeft()) {
-        window_.move(place);
+        window_.move(window_.frameGeometry().topLeft() + place - frame.topLeft());
+    }
+}
+
+QRect WindowKeeper::outerFrame() const {
+    const std::optional<QMargins> frame = statedFrame(window_);
+    return frame ? window_.geometry().marginsAdded(*frame) : window_.frameGeometry();
+}
+
+void WindowKeeper::returnToDesignedPlace() {
+    const QScreen* screen = window_.screen();
+    const QRect inner = window_.geometry();
+    if (screen == nullptr || inner.topLeft() == designedPlace_) {
+        return;
+    }
+    const QRect frame = outerFrame().translated(designedPlace_ - inner.topLeft());
+    if (screen->availableGeometry().contains(frame)) {
+        window_.setGeometry(QRect(designedPlace_, inner.size()));
     }
 }
 

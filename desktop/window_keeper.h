@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QTimer>
 
 class QScreen;
@@ -32,12 +34,19 @@ private:
     // Moves the window the least distance that brings its frame wholly into the screen's
     // available area; a window that is wholly there stays where it is.
     void fitOnScreen();
+    // The frame as it shows, its X border too.
+    [[nodiscard]] QRect outerFrame() const;
+    // Puts the window back at its designed place where a window manager framed it elsewhere
+    // (fvwm adds its title's height to it) and the place fits, frame and all.
+    void returnToDesignedPlace();
     void followScreen(QScreen* screen);
 
     QWidget& window_;
     Placement placement_;
+    QPoint designedPlace_;
     QTimer settle_;
     bool exposed_ = false;
+    bool refit_ = false;
 };
 
 }  // namespace desktop

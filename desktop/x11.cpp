@@ -90,4 +90,24 @@ bool supported(xcb_connection_t* connection, xcb_atom_t atom) {
     return std::find(values, end, atom) != end;
 }
 
+int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = rootWindow(connection);
+    xcb_window_t outer = window;
+    // A frame is a few windows deep at most.
+    for (int depth = 0; depth < 8; ++depth) {
+        const ReplyPointer<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+        if (tree == nullptr || tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        outer = tree->parent;
+    }
+    if (outer == window) {
+        return 0;
+    }
+    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+    return geometry != nullptr ? geometry->border_width : 0;
+}
+
 }  // namespace desktop::x11

@@ -33,4 +33,8 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 // Whether the window manager says it supports that EWMH atom (in _NET_SUPPORTED).
 [[nodiscard]] bool supported(xcb_connection_t* connection, xcb_atom_t atom);
 
+// The X border width of the window manager's outermost window holding this one (a child of the
+// root); 0 for an unframed window.
+[[nodiscard]] int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window);
+
 }  // namespace desktop::x11
