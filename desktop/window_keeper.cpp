@@ -12,7 +12,7 @@
 
 #include "desktop/screen_fit.h"
 #include "desktop/window_activation.h"
-#include "desktop/window_frame.h"
+#include "desktop/window_manager_notices.h"
 
 namespace desktop {
 namespace {
@@ -22,6 +22,8 @@ constexpr Qt::WindowStates kUndesignedStates =
 // A window manager reports a new size and the state that caused it one after the other;
 // undoing the size before the state is known would make it take that size as the normal one.
 constexpr int kSettleMs = 100;
+// How long after a request to maximise a move is taken as the window manager's answer to it.
+constexpr int kHoldMs = 1000;
 
 }  // namespace
 
@@ -42,12 +44,14 @@ WindowKeeper::WindowKeeper(QWidget& window, Placement placement)
         connect(window_.windowHandle(), &QWindow::screenChanged, this, &WindowKeeper::followScreen);
         // Extents stated once the window shows, or anew, can take its frame off the screen; they
         // change with a state too, so the frame is fitted once the window is back at rest.
-        connect(new FrameWatcher(window_), &FrameWatcher::frameChanged, this, [this] {
+        auto* notices = new WindowManagerNotices(window_);
+        connect(notices, &WindowManagerNotices::frameChanged, this, [this] {
             if (exposed_) {
                 refit_ = true;
                 settle_.start();
             }
         });
+        connect(notices, &WindowManagerNotices::stateAsked, this, &WindowKeeper::holdPlace);
         followScreen(window_.windowHandle()->screen());
     }
 }
@@ -57,6 +61,11 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowStateChange:
         case QEvent::Resize:
             if (watched == &window_) {
+                settle_.start();
+            }
+            break;
+        case QEvent::Move:
+            if (watched == &window_ && held_) {
                 settle_.start();
             }
             break;
@@ -99,10 +108,28 @@ void WindowKeeper::restoreDesign() {
     } else if (window_.minimumSize() == window_.maximumSize() &&
                window_.size() != window_.minimumSize()) {
         window_.resize(window_.minimumSize());
+    } else if (held_) {
+        // Moved for a state it does not take: back where it was. A window manager that moves
+        // nothing is given a moment before later moves count as the pupil's again.
+        if (window_.geometry().topLeft() != heldPlace_) {
+            window_.setGeometry(QRect(heldPlace_, window_.size()));
+            held_ = false;
+        } else if (heldSince_.hasExpired(kHoldMs)) {
+            held_ = false;
+        }
     } else if (refit_) {
         refit_ = false;
         fitOnScreen();
     }
+}
+
+void WindowKeeper::holdPlace() {
+    if (!held_ && (window_.windowState() & kUndesignedStates) == 0) {
+        heldPlace_ = window_.geometry().topLeft();
+    }
+    held_ = true;
+    heldSince_.start();
+    settle_.start();
 }
 
 void WindowKeeper::fitOnScreen() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -40,6 +41,9 @@ private:
     // (fvwm adds its title's height to it) and the place fits, frame and all.
     void returnToDesignedPlace();
     void followScreen(QScreen* screen);
+    // Another program asked for a state that some window managers answer by moving the window:
+    // its place is kept.
+    void holdPlace();
 
     QWidget& window_;
     Placement placement_;
@@ -47,6 +51,9 @@ private:
     QTimer settle_;
     bool exposed_ = false;
     bool refit_ = false;
+    bool held_ = false;
+    QPoint heldPlace_;
+    QElapsedTimer heldSince_;
 };
 
 }  // namespace desktop

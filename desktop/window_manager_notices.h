@@ -17,21 +17,27 @@ namespace desktop {
 // frame itself then, border and all.
 [[nodiscard]] std::optional<QMargins> statedFrame(const QWidget& window);
 
-// Tells when the window manager states new frame extents for a window: it may do so after the
-// window first shows, and again with a new theme.
-class FrameWatcher : public QObject, public QAbstractNativeEventFilter {
+// What X11 says about a window that Qt does not pass on: new frame extents (stated after the
+// window first shows, and again with a new theme), and another program's request to maximise
+// the window or make it full screen, which some window managers carry out on a window of fixed
+// size by moving it to the screen's corner without a state that could be undone (fvwm).
+class WindowManagerNotices : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    explicit FrameWatcher(QWidget& window);
-    ~FrameWatcher() override;
+    explicit WindowManagerNotices(QWidget& window);
+    ~WindowManagerNotices() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 signals:
     void frameChanged();
+    void stateAsked();
 
 private:
     QWidget& window_;
     unsigned int extentsAtom_ = 0;
+    unsigned int stateAtom_ = 0;
+    unsigned int maximisedAtoms_[2] = {0, 0};
+    unsigned int fullScreenAtom_ = 0;
 };
 
 }  // namespace desktop

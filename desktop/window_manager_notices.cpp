@@ -1,0 +1,122 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/window_manager_notices.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
+#include <cstdint>
+#include <cstdlib>
+
+#include "desktop/x11.h"
+#endif
+
+namespace desktop {
+
+#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
+
+std::optional<QMargins> statedFrame(const QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr || window.windowHandle() == nullptr) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto extents =
+        x11::cardinals(connection, id, x11::atoms(connection, {"_NET_FRAME_EXTENTS"})[0]);
+    if (extents.size() != 4) {
+        return std::nullopt;
+    }
+    const int border = x11::frameBorderWidth(connection, id);
+    // _NET_FRAME_EXTENTS is left, right, top, bottom.
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                    static_cast<int>(extents[1]), static_cast<int>(extents[3])) +
+           border;
+}
+
+WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), window_(window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto names = x11::atoms(
+        connection, {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                     "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"});
+    extentsAtom_ = names[0];
+    stateAtom_ = names[1];
+    maximisedAtoms_[0] = names[2];
+    maximisedAtoms_[1] = names[3];
+    fullScreenAtom_ = names[4];
+    // Requests to the window manager go to the root window; the program hears them too once it
+    // listens there for its children's changes as well as for what the toolkit listens for.
+    const xcb_window_t root = x11::rootWindow(connection);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr);
+    if (attributes != nullptr) {
+        const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        std::free(attributes);
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool WindowManagerNotices::nativeEventFilter(const QByteArray& eventType, void* message,
+                                             qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (window_.windowHandle() == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window_.winId());
+    switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+            if (notice->atom == extentsAtom_ && notice->window == id) {
+                emit frameChanged();
+            }
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+            constexpr std::uint32_t kRemove = 0;
+            if (request->type != stateAtom_ || request->window != id || request->format != 32 ||
+                request->data.data32[0] == kRemove) {
+                break;
+            }
+            for (const std::uint32_t state : {request->data.data32[1], request->data.data32[2]}) {
+                if (state != 0 && (state == maximisedAtoms_[0] || state == maximisedAtoms_[1] ||
+                                   state == fullScreenAtom_)) {
+                    emit stateAsked();
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+#else
+
+std::optional<QMargins> statedFrame(const QWidget&) {
+    return std::nullopt;
+}
+
+WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), window_(window) {}
+
+bool WindowManagerNotices::nativeEventFilter(const QByteArray& /*eventType*/, void* /*message*/,
+                                             qintptr* /*result*/) {
+    return false;
+}
+
+#endif
+
+WindowManagerNotices::~WindowManagerNotices() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+}  // namespace desktop
