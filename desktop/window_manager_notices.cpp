@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -47,6 +48,11 @@ WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), 
     maximisedAtoms_[0] = names[2];
     maximisedAtoms_[1] = names[3];
     fullScreenAtom_ = names[4];
+    windowManagerRequests_ = x11::atoms(
+        connection,
+        {"_NET_WM_STATE", "_NET_ACTIVE_WINDOW", "WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE",
+         "_NET_WM_DESKTOP", "_NET_CLOSE_WINDOW", "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE",
+         "_NET_RESTACK_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_FULLSCREEN_MONITORS"});
     // Requests to the window manager go to the root window; the program hears them too once it
     // listens there for its children's changes as well as for what the toolkit listens for.
     const xcb_window_t root = x11::rootWindow(connection);
@@ -80,10 +86,13 @@ bool WindowManagerNotices::nativeEventFilter(const QByteArray& eventType, void* 
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+            const bool forWindowManager =
+                std::find(windowManagerRequests_.begin(), windowManagerRequests_.end(),
+                          request->type) != windowManagerRequests_.end();
             constexpr std::uint32_t kRemove = 0;
             if (request->type != stateAtom_ || request->window != id || request->format != 32 ||
                 request->data.data32[0] == kRemove) {
-                break;
+                return forWindowManager;
             }
             for (const std::uint32_t state : {request->data.data32[1], request->data.data32[2]}) {
                 if (state != 0 && (state == maximisedAtoms_[0] || state == maximisedAtoms_[1] ||
@@ -92,7 +101,7 @@ bool WindowManagerNotices::nativeEventFilter(const QByteArray& eventType, void* 
                     break;
                 }
             }
-            break;
+            return forWindowManager;
         }
         default:
             break;

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QObject>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +39,10 @@ private:
     unsigned int stateAtom_ = 0;
     unsigned int maximisedAtoms_[2] = {0, 0};
     unsigned int fullScreenAtom_ = 0;
+    // Requests to the window manager about a window, which the program hears only because it
+    // listens on the root window: not for the toolkit, which takes some of them for its own
+    // (_NET_ACTIVE_WINDOW as having the focus) and warns of the others.
+    std::vector<unsigned int> windowManagerRequests_;
 };
 
 }  // namespace desktop
