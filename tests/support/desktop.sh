@@ -92,6 +92,17 @@ managed() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id'
 }
 
+# start_watch LOG COMMAND...: runs a watcher in the background, its output and errors into LOG,
+# which is made empty first: a wait that reads the log at once finds it, and its time-out shows
+# what the watcher wrote rather than grep's word that there is no such file.
+start_watch() {
+    local log=$1
+    shift
+    : >"$log"
+    "$@" >>"$log" 2>&1 &
+    started+=($!)
+}
+
 # start_window_manager none|openbox|icewm: waits until it manages the screen.
 start_window_manager() {
     case $1 in
