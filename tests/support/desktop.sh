@@ -213,6 +213,19 @@ find_main_window() {
     main=$window
 }
 
+# active_is WINDOW: whether the window is the active one; the focused one where the window
+# manager keeps no active window (or there is none). Prints what it saw.
+active_is() {
+    local active
+    if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; then
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+    else
+        active=$(xdotool getwindowfocus 2>/dev/null || true)
+    fi
+    echo "the active window is '$active' ($(xdotool getwindowname "$active" 2>/dev/null || true))"
+    [[ $active == "$1" ]]
+}
+
 # window_count NAME: how many shown windows on the display have that title, whoever owns them.
 window_count() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
