@@ -11,6 +11,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+// Made by wayland-scanner at build time from the protocols' descriptions that Debian installs.
+#include <xdg-activation-v1-client-protocol.h>
+#include <xdg-shell-client-protocol.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +25,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "xdg-activation-v1-client-protocol.h"
-#include "xdg-shell-client-protocol.h"
 
 namespace {
 
