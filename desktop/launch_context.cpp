@@ -12,6 +12,10 @@ constexpr std::size_t kLongestLaunchId = 256;
 
 }  // namespace
 
+const std::string& x11LaunchId(const LaunchContext& launch) {
+    return !launch.startupId.empty() ? launch.startupId : launch.activationToken;
+}
+
 std::optional<std::string> usableLaunchId(std::string_view raw) {
     const bool printable = std::ranges::all_of(raw, [](char c) { return c >= ' ' && c <= '~'; });
     if (raw.empty() || raw.size() > kLongestLaunchId || !printable) {

@@ -16,6 +16,11 @@ struct LaunchContext {
     std::string activationToken;
 };
 
+// The id by which a window answers its launch on X11 (_NET_STARTUP_ID): the startup id, else the
+// activation token, which a Wayland compositor running XWayland (mutter) knows as a launch too.
+// Empty where there is neither.
+[[nodiscard]] const std::string& x11LaunchId(const LaunchContext& launch);
+
 // A launch id as it may be used: at most 256 printable ASCII characters. Anything else, as may
 // reach the program from another process, is refused whole rather than mended into an id that
 // names some other launch.

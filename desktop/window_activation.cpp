@@ -73,23 +73,26 @@ bool activateOnX11(QWidget& window, QWidget& withKeyboard, const LaunchContext& 
     moveToCurrentDesktop(connection, static_cast<xcb_window_t>(window.winId()));
     const auto names =
         x11::atoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_STARTUP_ID", "UTF8_STRING"});
-    const std::optional<std::uint32_t> time = launchTime(launch.startupId);
+    const auto target = static_cast<xcb_window_t>(withKeyboard.winId());
+    const std::string& id = x11LaunchId(launch);
+    if (!id.empty()) {
+        // A window manager that knows the launch ties it to the window that answers it, and may
+        // bring that forward with the launch's own time: mutter does so for the activation
+        // tokens of its Wayland launchers too, time or none in the id.
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, target, names[1], names[2], 8,
+                            static_cast<std::uint32_t>(id.size()), id.data());
+    }
+    window.raise();
+    withKeyboard.raise();
+    const std::optional<std::uint32_t> time = launchTime(id);
     if (!time || !x11::supported(connection, names[0])) {
         // Without the launch's time, or without a window manager that takes such requests
         // (twm gives the keyboard itself), the toolkit's own request is what is left; a window
         // manager that prevents focus stealing may refuse it.
-        window.raise();
-        withKeyboard.raise();
         withKeyboard.activateWindow();
+        xcb_flush(connection);
         return true;
     }
-    const auto target = static_cast<xcb_window_t>(withKeyboard.winId());
-    // The window manager ties the launch to the window that answers it.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, target, names[1], names[2], 8,
-                        static_cast<std::uint32_t>(launch.startupId.size()),
-                        launch.startupId.data());
-    window.raise();
-    withKeyboard.raise();
     x11::sendToWindowManager(connection, target, names[0], {kFromApplication, *time, 0, 0, 0});
     xcb_flush(connection);
     return true;

@@ -1,7 +1,8 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Launch ids reach the running copy from another process: what is taken, the launch time read
-// from them, and how they are quoted in the message that ends a launch.
+// from them, which one names the launch on X11, and how they are quoted in the message that ends
+// a launch.
 #include "desktop/launch_context.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,13 @@ TEST(LaunchTime, ReadsTheClosingTimeOnly) {
                              "app_TIME4294967296", "app_TIME12 ", "_TIME12_TIMEx"}) {
         EXPECT_EQ(desktop::launchTime(none), std::nullopt) << none;
     }
+}
+
+TEST(X11LaunchId, IsTheStartupIdElseTheActivationToken) {
+    EXPECT_EQ(desktop::x11LaunchId({"app_TIME5", "token"}), "app_TIME5");
+    EXPECT_EQ(desktop::x11LaunchId({"", "token"}), "token");
+    EXPECT_EQ(desktop::x11LaunchId({"app_TIME5", ""}), "app_TIME5");
+    EXPECT_EQ(desktop::x11LaunchId({}), "");
 }
 
 TEST(LaunchEndMessage, QuotesTheIdAsStartupNotificationReadsIt) {
