@@ -34,7 +34,7 @@ std::optional<std::uint32_t> launchTime(std::string_view startupId) {
     std::uint32_t time = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, time);
-    if (digits.empty() || error != std::errc{} || stop != end) {
+    if (digits.empty() || error != std::errc{} || stop != end || time == 0) {
         return std::nullopt;
     }
     return time;

@@ -27,7 +27,9 @@ struct LaunchContext {
 [[nodiscard]] std::optional<std::string> usableLaunchId(std::string_view raw);
 
 // The X server time at which the launch was asked for, from the id's closing "_TIME<n>", as
-// launchers write it; none where the id has none or it does not fit 32 bits.
+// launchers write it; none where the id has none, or it does not fit 32 bits, or it is 0: a
+// launcher that knew no time writes that (mutter's Wayland activation tokens end in "_TIME0"),
+// and a request to come forward at time 0 would pass over focus-stealing prevention unchecked.
 [[nodiscard]] std::optional<std::uint32_t> launchTime(std::string_view startupId);
 
 // The startup-notification message that ends the launch of that id: the id in double quotes,

@@ -43,9 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LaunchTime, ReadsTheClosingTimeOnly) {
     EXPECT_EQ(desktop::launchTime("app-1-host_TIME12345"), 12345U);
     EXPECT_EQ(desktop::launchTime("a_TIME1_TIME4294967295"), 4294967295U);
-    EXPECT_EQ(desktop::launchTime("app_TIME0"), 0U);
+    EXPECT_EQ(desktop::launchTime("app_TIME1"), 1U);
+    // "_TIME0" is a launcher's word that it knew no time, as mutter's activation tokens say.
     for (const char* none : {"app-1-host", "app_TIME", "app_TIME12x", "app_TIME-5", "app_TIME+5",
-                             "app_TIME4294967296", "app_TIME12 ", "_TIME12_TIMEx"}) {
+                             "app_TIME4294967296", "app_TIME12 ", "_TIME12_TIMEx", "app_TIME0",
+                             "app_TIME00", "3b87ecfa-234c-4e7c-99e8-4d772d25f7d0_TIME0"}) {
         EXPECT_EQ(desktop::launchTime(none), std::nullopt) << none;
     }
 }
