@@ -4,17 +4,17 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/app_id.h"
 #include "desktop/activation.h"
-#include "desktop/bus_limits.h"
 #include "desktop/display_failure_guard.h"
 #include "desktop/launch_context.h"
 #include "desktop/platform_choice.h"
-#include "desktop/session_bus_probe.h"
+#include "desktop/session_bus.h"
+#include "desktop/session_claim.h"
 #include "desktop/single_instance.h"
 #include "desktop/window_activation.h"
 #include "ui/application_setup.h"
@@ -39,7 +39,6 @@ void say(const char* line) {
 int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
     desktop::preferX11();
     const desktop::LaunchContext launch = launchFromEnvironment();
-    desktop::SessionBusProbe probe(desktop::kBusAnswerLimit);
     // The toolkit sees only the program's name, so that none of its own options (a style
     // sheet, a style, a platform, a mirrored layout) can change the window.
     char* toolkitArgv[] = {programName, nullptr};
@@ -48,39 +47,39 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     QApplication app(toolkitArgc, toolkitArgv);
     guard.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
+    // The claim of the session's one copy is a few round trips to the bus, on a thread of its
+    // own while the font and the window are made. Begun once the toolkit has loaded its
+    // libraries: beside that loading, the thread slowed the toolkit's start by a millisecond.
+    desktop::SessionClaim claim(app::kAppId, app::kObjectPath, launch);
+    ui::setUpApplication();
 
     // The window's first text wakes the toolkit's accessibility bridge, which waits on the bus
     // without a limit: a silent bus is left before then.
-    const bool busAnswers = probe.result() != desktop::SessionBus::Silent;
-    if (!busAnswers) {
+    if (claim.sessionBus() == desktop::SessionBus::Silent) {
         desktop::leaveSessionBus();
         say("the session bus does not answer; running without it and without a screen reader");
     }
-    // Asking the session bus whether a copy runs is a few round trips to another process; the
-    // window is made meanwhile, and shown only once this is the copy that runs the test.
-    desktop::SingleInstance instance(QString::fromLatin1(app::kAppId),
-                                     QString::fromLatin1(app::kObjectPath));
-    std::future<desktop::SingleInstance::Start> claim =
-        std::async(std::launch::async, [&instance, &launch] { return instance.start(launch); });
-    ui::setUpApplication();
+    // Shown only once this is the copy that runs the test.
     ui::Form1 form;
-    switch (claim.get()) {
-        case desktop::SingleInstance::Start::First:
+    desktop::SessionClaim::Result claimed = claim.result();
+    switch (claimed.claim) {
+        case desktop::Claim::First:
             break;
-        case desktop::SingleInstance::Start::HandedOver:
+        case desktop::Claim::HandedOver:
             desktop::endLaunch(launch);
             return 0;
-        case desktop::SingleInstance::Start::HolderEnded:
+        case desktop::Claim::HolderEnded:
             say("another copy ended while it was asked to come forward; this one runs the test");
             break;
-        case desktop::SingleInstance::Start::HolderSilent:
+        case desktop::Claim::HolderSilent:
             say("another copy is running but does not answer; this one opens its own window");
             break;
-        case desktop::SingleInstance::Start::BusSilent:
+        case desktop::Claim::BusSilent:
             say("the session bus stopped answering; running without another copy's help");
             break;
     }
     QObject::connect(&form, &ui::Form1::programEnded, &app, &QCoreApplication::quit);
+    const desktop::SingleInstance instance(std::move(claimed.connection), app::kObjectPath);
     QObject::connect(
         &instance, &desktop::SingleInstance::activationRequested, &form,
         [&form](const desktop::LaunchContext& asked) { desktop::bringToFront(form, asked); });

@@ -2,148 +2,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/single_instance.h"
 
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <optional>
+#include <dbus/dbus.h>
+
+#include <cstring>
 #include <utility>
 
-#include "desktop/bus_limits.h"
+#include "desktop/name_claim.h"
 
 namespace desktop {
 namespace {
 
-const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
-const QString kBusName = QStringLiteral("org.freedesktop.DBus");
-const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
-// The platform data's keys, as GLib's and KDE's applications send them.
-const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
-const QString kActivationTokenKey = QStringLiteral("activation-token");
-
-// RequestName's flags and answers.
-constexpr uint kAllowReplacement = 0x1;
-constexpr uint kReplaceExisting = 0x2;
-constexpr uint kDoNotQueue = 0x4;
-constexpr uint kPrimaryOwner = 1;
-constexpr uint kAlreadyOwner = 4;
-
-// A question to the bus itself or to another copy, answered within the limit or not at all.
-class BoundedBus {
-public:
-    explicit BoundedBus(QDBusConnection bus) : bus_(std::move(bus)) {}
-
-    QDBusMessage call(const QString& service, const QString& path, const QString& interface,
-                      const QString& method, const QVariantList& arguments = {}) {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        QDBusMessage reply = bus_.call(message, QDBus::Block, kBusAnswerLimitMs);
-        const QDBusError::ErrorType error = QDBusError(reply).type();
-        silent_ = silent_ || error == QDBusError::NoReply || error == QDBusError::Timeout;
-        return reply;
+// The launch another copy passed: from another process, so used only as the launch ids it is
+// allowed to be. The bus library has checked the message against its signature, a{sv}.
+LaunchContext launchFromPlatformData(DBusMessage& message) {
+    LaunchContext launch;
+    DBusMessageIter arguments;
+    DBusMessageIter data;
+    dbus_message_iter_init(&message, &arguments);
+    dbus_message_iter_recurse(&arguments, &data);
+    for (; dbus_message_iter_get_arg_type(&data) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&data)) {
+        DBusMessageIter entry;
+        DBusMessageIter value;
+        const char* key = nullptr;
+        const char* id = nullptr;
+        dbus_message_iter_recurse(&data, &entry);
+        dbus_message_iter_get_basic(&entry, &key);
+        dbus_message_iter_next(&entry);
+        dbus_message_iter_recurse(&entry, &value);
+        if (dbus_message_iter_get_arg_type(&value) != DBUS_TYPE_STRING) {
+            continue;
+        }
+        dbus_message_iter_get_basic(&value, &id);
+        std::string usable = usableLaunchId(id).value_or(std::string());
+        if (std::strcmp(key, kStartupIdKey) == 0) {
+            launch.startupId = std::move(usable);
+        } else if (std::strcmp(key, kActivationTokenKey) == 0) {
+            launch.activationToken = std::move(usable);
+        }
     }
-
-    // Whether a question went unanswered. Of the bus daemon, that means the bus is hung; of
-    // another copy, that it is, or that it ended while asked.
-    [[nodiscard]] bool silent() const { return silent_; }
-    void forgive() { silent_ = false; }
-
-private:
-    QDBusConnection bus_;
-    bool silent_ = false;
-};
-
-std::optional<uint> requestName(BoundedBus& bus, const QString& name, uint flags) {
-    const QDBusMessage reply = bus.call(kBusName, kBusPath, kBusName, QStringLiteral("RequestName"),
-                                        {name, QVariant::fromValue(flags)});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return std::nullopt;
-    }
-    return reply.arguments().constFirst().toUInt();
+    return launch;
 }
 
-// The unique name of the copy that holds the name; empty where none does.
-QString holder(BoundedBus& bus, const QString& name) {
-    const QDBusMessage reply =
-        bus.call(kBusName, kBusPath, kBusName, QStringLiteral("GetNameOwner"), {name});
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-               ? reply.arguments().constFirst().toString()
-               : QString();
-}
-
-QVariantMap platformData(const LaunchContext& launch) {
-    QVariantMap data;
-    if (!launch.startupId.empty()) {
-        data.insert(kStartupIdKey, QString::fromStdString(launch.startupId));
+DBusHandlerResult answer(DBusConnection* bus, DBusMessage* message, void* self) {
+    if (dbus_message_is_method_call(message, kApplicationInterface, "Activate") == 0 ||
+        dbus_message_has_signature(message, "a{sv}") == 0) {
+        return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
     }
-    if (!launch.activationToken.empty()) {
-        data.insert(kActivationTokenKey, QString::fromStdString(launch.activationToken));
-    }
-    return data;
-}
-
-std::string launchId(const QVariantMap& data, const QString& key) {
-    const QVariant value = data.value(key);
-    if (value.metaType() != QMetaType::fromType<QString>()) {
-        return {};
-    }
-    return usableLaunchId(value.toString().toStdString()).value_or(std::string());
+    // The answer goes first, so that the copy that asked can end while this one comes forward.
+    const BusMessage reply(dbus_message_new_method_return(message));
+    dbus_connection_send(bus, reply.get(), nullptr);
+    emit static_cast<SingleInstance*>(self)->activationRequested(launchFromPlatformData(*message));
+    return DBUS_HANDLER_RESULT_HANDLED;
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString busName, QString objectPath)
-    : busName_(std::move(busName)), objectPath_(std::move(objectPath)) {}
-
-SingleInstance::Start SingleInstance::start(const LaunchContext& launch) {
-    QDBusConnection connection = QDBusConnection::sessionBus();
-    if (!connection.isConnected()) {
-        return Start::First;
+SingleInstance::SingleInstance(BusConnection connection, const std::string& objectPath)
+    : connection_(std::move(connection)) {
+    if (!connection_) {
+        return;
     }
-    // The object is there before the name, so a copy that finds the name finds the object.
-    connection.registerObject(objectPath_, this, QDBusConnection::ExportScriptableSlots);
-    BoundedBus bus(connection);
-    bool holderEnded = false;
-    // A copy that is just ending, or ends while it is asked, lets the name go: then try again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::optional<uint> claim =
-            requestName(bus, busName_, kAllowReplacement | kDoNotQueue);
-        if (claim && (*claim == kPrimaryOwner || *claim == kAlreadyOwner)) {
-            return holderEnded ? Start::HolderEnded : Start::First;
-        }
-        const QString running = claim ? holder(bus, busName_) : QString();
-        if (bus.silent()) {
-            return Start::BusSilent;
-        }
-        if (running.isEmpty()) {
-            continue;
-        }
-        // Asked by its unique name: a copy that ends meanwhile is not mistaken for its successor.
-        const QDBusMessage reply =
-            bus.call(running, objectPath_, kApplicationInterface, QStringLiteral("Activate"),
-                     {QVariant::fromValue(platformData(launch))});
-        if (reply.type() == QDBusMessage::ReplyMessage) {
-            return Start::HandedOver;
-        }
-        bus.forgive();
-        if (holder(bus, busName_) != running) {
-            holderEnded = true;
-            continue;
-        }
-        if (bus.silent()) {
-            return Start::BusSilent;
-        }
-        // Still there and silent (stopped, or hung): this copy takes the name over, so that later
-        // starts come to a copy that answers.
-        (void)requestName(bus, busName_, kReplaceExisting | kAllowReplacement | kDoNotQueue);
-        return Start::HolderSilent;
-    }
-    return bus.silent() ? Start::BusSilent : Start::HolderSilent;
+    static const DBusObjectPathVTable kObject{nullptr, &answer, nullptr, nullptr, nullptr, nullptr};
+    dbus_connection_register_object_path(connection_.get(), objectPath.c_str(), &kObject, this);
+    int socket = -1;
+    dbus_connection_get_unix_fd(connection_.get(), &socket);
+    reader_.emplace(socket, QSocketNotifier::Read);
+    writer_.emplace(socket, QSocketNotifier::Write);
+    connect(&*reader_, &QSocketNotifier::activated, this, &SingleInstance::dispatch);
+    connect(&*writer_, &QSocketNotifier::activated, this, &SingleInstance::dispatch);
+    // Calls that came while the name was claimed wait in the connection's queue already.
+    dispatch();
 }
 
-void SingleInstance::Activate(const QVariantMap& platformData) {
-    // From another process: used only as the launch ids it is allowed to be.
-    emit activationRequested(
-        {launchId(platformData, kStartupIdKey), launchId(platformData, kActivationTokenKey)});
+void SingleInstance::dispatch() {
+    DBusConnection* bus = connection_.get();
+    // Never blocks: takes in what has come and writes what it can of the answers.
+    dbus_connection_read_write(bus, 0);
+    while (dbus_connection_dispatch(bus) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+    const bool connected = dbus_connection_get_is_connected(bus) != 0;
+    reader_->setEnabled(connected);
+    writer_->setEnabled(connected && dbus_connection_has_messages_to_send(bus) != 0);
 }
 
 }  // namespace desktop
