@@ -40,19 +40,21 @@ WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), 
     if (connection == nullptr) {
         return;
     }
+    // All in one round trip. The requests to the window manager follow the five this listens for.
     const auto names = x11::atoms(
-        connection, {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
-                     "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"});
+        connection,
+        {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+         "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW",
+         "WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE", "_NET_WM_DESKTOP", "_NET_CLOSE_WINDOW",
+         "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE", "_NET_RESTACK_WINDOW",
+         "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_FULLSCREEN_MONITORS"});
     extentsAtom_ = names[0];
     stateAtom_ = names[1];
     maximisedAtoms_[0] = names[2];
     maximisedAtoms_[1] = names[3];
     fullScreenAtom_ = names[4];
-    windowManagerRequests_ = x11::atoms(
-        connection,
-        {"_NET_WM_STATE", "_NET_ACTIVE_WINDOW", "WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE",
-         "_NET_WM_DESKTOP", "_NET_CLOSE_WINDOW", "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE",
-         "_NET_RESTACK_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_FULLSCREEN_MONITORS"});
+    windowManagerRequests_.assign(names.begin() + 5, names.end());
+    windowManagerRequests_.push_back(stateAtom_);
     // Requests to the window manager go to the root window; the program hears them too once it
     // listens there for its children's changes as well as for what the toolkit listens for.
     const xcb_window_t root = x11::rootWindow(connection);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace desktop::x11 {
 namespace {
@@ -35,18 +38,29 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
 
 std::vector<xcb_atom_t> atoms(xcb_connection_t* connection,
                               std::initializer_list<const char*> names) {
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    cookies.reserve(names.size());
+    // An atom lasts as long as the server, and the program has the one connection to it: each
+    // name costs a round trip once, not at every step of the window's start that needs it.
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    std::vector<std::pair<const char*, xcb_intern_atom_cookie_t>> asked;
     for (const char* name : names) {
-        cookies.push_back(
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+        if (!known.contains(name)) {
+            asked.emplace_back(
+                name, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)),
+                                      name));
+        }
+    }
+    for (const auto& [name, cookie] : asked) {
+        const ReplyPointer<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr));
+        if (reply != nullptr) {
+            known.emplace(name, reply->atom);
+        }
     }
     std::vector<xcb_atom_t> result;
     result.reserve(names.size());
-    for (const xcb_intern_atom_cookie_t cookie : cookies) {
-        const ReplyPointer<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr));
-        result.push_back(reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
+    for (const char* name : names) {
+        const auto found = known.find(name);
+        result.push_back(found != known.end() ? found->second : xcb_atom_t{XCB_ATOM_NONE});
     }
     return result;
 }

@@ -17,7 +17,8 @@ namespace desktop::x11 {
 [[nodiscard]] xcb_connection_t* connection();
 [[nodiscard]] xcb_window_t rootWindow(xcb_connection_t* connection);
 
-// Atoms by name, in order, asked for together: one round trip. XCB_ATOM_NONE for a failed one.
+// Atoms by name, in order: those not asked for before, asked for together in one round trip,
+// and kept. XCB_ATOM_NONE for a failed one.
 [[nodiscard]] std::vector<xcb_atom_t> atoms(xcb_connection_t* connection,
                                             std::initializer_list<const char*> names);
 
