@@ -44,7 +44,26 @@ LaunchContext launchFromPlatformData(DBusMessage& message) {
     return launch;
 }
 
+// What the object offers, for the tools that ask before they call (gdbus, d-spy).
+constexpr char kDescription[] =
+    "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n"
+    "<node><interface name=\"org.freedesktop.Application\"><method name=\"Activate\">"
+    "<arg name=\"platform_data\" type=\"a{sv}\" direction=\"in\"/></method></interface>"
+    "</node>\n";
+
+DBusHandlerResult describe(DBusConnection* bus, DBusMessage* message) {
+    const BusMessage reply(dbus_message_new_method_return(message));
+    const char* text = kDescription;
+    dbus_message_append_args(reply.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
+    dbus_connection_send(bus, reply.get(), nullptr);
+    return DBUS_HANDLER_RESULT_HANDLED;
+}
+
 DBusHandlerResult answer(DBusConnection* bus, DBusMessage* message, void* self) {
+    if (dbus_message_is_method_call(message, DBUS_INTERFACE_INTROSPECTABLE, "Introspect") != 0) {
+        return describe(bus, message);
+    }
     if (dbus_message_is_method_call(message, kApplicationInterface, "Activate") == 0 ||
         dbus_message_has_signature(message, "a{sv}") == 0) {
         return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
