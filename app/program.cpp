@@ -16,6 +16,7 @@
 #include "desktop/session_bus.h"
 #include "desktop/session_claim.h"
 #include "desktop/single_instance.h"
+#include "desktop/toolkit_bus.h"
 #include "desktop/window_activation.h"
 #include "ui/application_setup.h"
 #include "ui/form1.h"
@@ -48,9 +49,10 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     guard.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
     // The claim of the session's one copy is a few round trips to the bus, on a thread of its
-    // own while the font and the window are made. Begun once the toolkit has loaded its
-    // libraries: beside that loading, the thread slowed the toolkit's start by a millisecond.
-    desktop::SessionClaim claim(app::kAppId, app::kObjectPath, launch);
+    // own while the font and the window are made, and so is the toolkit's own connection where
+    // its accessibility bridge will want one. Begun once the toolkit has loaded its libraries:
+    // beside that loading, the thread slowed the toolkit's start by a millisecond.
+    desktop::SessionClaim claim(app::kAppId, app::kObjectPath, launch, desktop::toolkitBusOpener());
     ui::setUpApplication();
 
     // The window's first text wakes the toolkit's accessibility bridge, which waits on the bus

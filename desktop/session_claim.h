@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -18,10 +19,13 @@ namespace desktop {
 class SessionClaim {
 public:
     // The well-known name on the bus, and the path of the object the running copy offers there.
-    SessionClaim(std::string busName, std::string objectPath, LaunchContext launch);
+    // `onceGreeted`, where given, runs on the claim's thread once the bus has answered, before
+    // the claim; result() waits for it then, so what it uses must outlive that call.
+    SessionClaim(std::string busName, std::string objectPath, LaunchContext launch,
+                 std::function<void()> onceGreeted = {});
 
-    // Whether the bus greeted the connection, known within the bus's limit.
-    [[nodiscard]] SessionBus sessionBus();
+    // Whether the bus greeted the connection, known within the bus's limit. From any thread.
+    [[nodiscard]] SessionBus sessionBus() const;
 
     struct Result {
         Claim claim = Claim::First;
@@ -32,8 +36,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point deadline_;
-    std::future<SessionBus> greeted_;
-    SessionBus greetedAs_ = SessionBus::Unknown;
+    std::shared_future<SessionBus> greeted_;
     std::future<Result> claimed_;
 };
 
