@@ -40,7 +40,11 @@ WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), 
     if (connection == nullptr) {
         return;
     }
-    // All in one round trip. The requests to the window manager follow the five this listens for.
+    // The root's event mask comes back with the atoms, all in one round trip. The requests to
+    // the window manager follow the five atoms this listens for.
+    const xcb_window_t root = x11::rootWindow(connection);
+    const xcb_get_window_attributes_cookie_t rootAttributes =
+        xcb_get_window_attributes(connection, root);
     const auto names = x11::atoms(
         connection,
         {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -57,9 +61,8 @@ WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), 
     windowManagerRequests_.push_back(stateAtom_);
     // Requests to the window manager go to the root window; the program hears them too once it
     // listens there for its children's changes as well as for what the toolkit listens for.
-    const xcb_window_t root = x11::rootWindow(connection);
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, root), nullptr);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, rootAttributes, nullptr);
     if (attributes != nullptr) {
         const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
