@@ -35,8 +35,8 @@ constexpr double kFrameGoalOffscreen = 1.15;
 constexpr double kExtraMiBGoal = 3.0;
 // Qt's raster engine starts a pool of four threads for large fills, which costs some 60 more
 // context switches; a dozen or two more than the floor's are the scheduler's, the X
-// connection's own thread waking for the window's extra requests, and the session bus
-// connection's thread asking whether another copy runs.
+// connection's own thread waking for the window's extra requests, and the quiz's thread asking
+// the session bus whether another copy runs.
 constexpr double kExtraSwitchesGuard = 30;
 
 double median(std::vector<double> values) {
@@ -161,8 +161,8 @@ void printAgainstGoals(const Columns& columns, bool offscreen) {
                 frameRatio <= frameGoal ? "met" : "NOT MET");
     std::printf("  peak memory %+.2f MiB  (goal <= %.0f)  %s\n", extraMiB, kExtraMiBGoal,
                 extraMiB <= kExtraMiBGoal ? "met" : "NOT MET");
-    // The quiz's one thread more is its session bus connection's, where the toolkit has none
-    // of its own (offscreen); the guard is against the pool.
+    // A thread more, where there is one, is the quiz's claim on the session bus, not yet done;
+    // the guard is against the pool.
     std::printf(
         "  context switches %+.1f, pool threads %+.0f  (guard: <= %.0f, none)  %s;"
         " threads %+.0f\n",
