@@ -152,7 +152,9 @@ void WindowKeeper::fitOnScreen() {
 }
 
 QRect WindowKeeper::outerFrame() const {
-    const std::optional<QMargins> frame = statedFrame(window_);
+    // Until its first exposure no window manager has framed the window, so none has stated a
+    // frame: not asked then, which spares the start a round trip to the X server.
+    const std::optional<QMargins> frame = exposed_ ? statedFrame(window_) : std::nullopt;
     return frame ? window_.geometry().marginsAdded(*frame) : window_.frameGeometry();
 }
 
