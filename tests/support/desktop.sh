@@ -107,7 +107,10 @@ start_watch() {
 start_window_manager() {
     case $1 in
         none) return 0 ;;
-        openbox) openbox --config-file /dev/null >>"$work/window-manager.log" 2>&1 & ;;
+        # Openbox's settings as Debian installs them, whatever the user's. (Given an empty file,
+        # it falls back to them too, but first opens a window of its own to say the file is
+        # broken, which takes the keyboard.)
+        openbox) openbox --config-file /etc/xdg/openbox/rc.xml >>"$work/window-manager.log" 2>&1 & ;;
         icewm) HOME=$work icewm >>"$work/window-manager.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
