@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/activation.h"
+#include "desktop/keyboard_at_open.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_keeper.h"
 #include "pictures/catalogue.h"
@@ -88,6 +89,7 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     connectActions();
     control(Control::Command1)->setFocus();
     desktop::keepOffTaskbar(*this);
+    desktop::takeKeyboardAtOpen(*this);
     new desktop::WindowKeeper(*this, desktop::WindowKeeper::Placement::Designed);
 }
 
