@@ -140,3 +140,12 @@ class OrcaSession:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=WAIT_SECONDS)
+
+    def keyboard_window(self):
+        """The X window with the keyboard, and its name, as a time-out tells them."""
+        def output(*args):
+            done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
+                                  text=True, timeout=WAIT_SECONDS, check=False)
+            return (done.stdout or done.stderr).strip()
+        window = output("getwindowfocus", "-f")
+        return f"{window} «{output('getwindowname', window)}»"
