@@ -141,6 +141,16 @@ class OrcaSession:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=WAIT_SECONDS)
 
+    def xdotool_output(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True,
+                              text=True, timeout=WAIT_SECONDS).stdout
+
+    def window_exists(self, window):
+        """Whether the X window is there still: xdotool fails on a destroyed one."""
+        return subprocess.run(["xdotool", "getwindowname", window], env=self.env,
+                              capture_output=True, timeout=WAIT_SECONDS, check=False
+                              ).returncode == 0
+
     def keyboard_window(self):
         """The X window with the keyboard, and its name, as a time-out tells them."""
         def output(*args):
