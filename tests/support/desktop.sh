@@ -72,6 +72,18 @@ await() {
     done
 }
 
+# wait_for SECONDS COMMAND...: whether the command succeeds within that time; unlike await, a
+# time-out is an answer (a point's failure, or a change that did not show), not the check's end.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # start_display WIDTHxHEIGHT: an Xvfb of its own on a free display, exported as DISPLAY.
 start_display() {
     local number
