@@ -138,24 +138,19 @@ class OrcaSession:
     def start(self, name, argv, extra_env=None):
         return self.processes.start(name, argv, dict(self.env, **(extra_env or {})))
 
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=WAIT_SECONDS)
-
-    def xdotool_output(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True,
-                              text=True, timeout=WAIT_SECONDS).stdout
+    def xdotool(self, *args, check=True):
+        """Runs xdotool on the session's display; its finished process, output in text."""
+        return subprocess.run(["xdotool", *args], env=self.env, check=check, capture_output=True,
+                              text=True, timeout=WAIT_SECONDS)
 
     def window_exists(self, window):
         """Whether the X window is there still: xdotool fails on a destroyed one."""
-        return subprocess.run(["xdotool", "getwindowname", window], env=self.env,
-                              capture_output=True, timeout=WAIT_SECONDS, check=False
-                              ).returncode == 0
+        return self.xdotool("getwindowname", window, check=False).returncode == 0
 
     def keyboard_window(self):
         """The X window with the keyboard, and its name, as a time-out tells them."""
         def output(*args):
-            done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
-                                  text=True, timeout=WAIT_SECONDS, check=False)
+            done = self.xdotool(*args, check=False)
             return (done.stdout or done.stderr).strip()
         window = output("getwindowfocus", "-f")
         return f"{window} «{output('getwindowname', window)}»"
