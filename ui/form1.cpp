@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "desktop/activation.h"
-#include "desktop/keyboard_at_open.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_keeper.h"
+#include "desktop/window_keyboard.h"
 #include "pictures/catalogue.h"
 #include "ui/announcer.h"
 #include "ui/command_button.h"

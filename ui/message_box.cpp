@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 
 #include "desktop/window_keeper.h"
+#include "desktop/window_keyboard.h"
 
 namespace ui {
 namespace {
@@ -35,6 +36,7 @@ void showMessage(QWidget& window, const QString& title, const QString& text) {
                         layout->rowCount(), 0, 1, layout->columnCount());
     }
     new desktop::WindowKeeper(box, desktop::WindowKeeper::Placement::LeftToToolkit);
+    desktop::takeKeyboardBackAfter(box);
     box.exec();
 }
 

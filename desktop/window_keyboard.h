@@ -12,4 +12,10 @@ namespace desktop {
 // pupil's first key press would go nowhere. Call before the window is first shown.
 void takeKeyboardAtOpen(QWidget& window);
 
+// Has the window a box is open over take the keyboard back when the box closes, by a key or a
+// click. Where the keyboard goes then is the window manager's choice on X11: openbox passes
+// over a window off the taskbar, twm and no window manager at all give it to nobody, and the
+// pupil's next key would be lost. Call before the box is shown.
+void takeKeyboardBackAfter(QWidget& box);
+
 }  // namespace desktop

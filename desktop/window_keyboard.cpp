@@ -1,8 +1,9 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/keyboard_at_open.h"
+#include "desktop/window_keyboard.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -34,10 +35,38 @@ private:
     QWidget& window_;
 };
 
+class KeyboardBackAfter : public QObject {
+public:
+    explicit KeyboardBackAfter(QWidget& box) : QObject(&box), box_(box) {
+        box_.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The box is hidden by the key or click that closed it; its window is unmapped by now.
+        // The toolkit's ask carries that key's or click's time, so a window manager that
+        // prevents focus stealing takes it for the pupil's own, as it is; one that has given
+        // the window the keyboard already is only asked again for what it did.
+        if (watched == &box_ && event->type() == QEvent::Hide &&
+            QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (QWidget* owner = box_.parentWidget(); owner != nullptr && owner->isVisible()) {
+                owner->window()->activateWindow();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& box_;
+};
+
 }  // namespace
 
 void takeKeyboardAtOpen(QWidget& window) {
     new KeyboardAtOpen(window);
+}
+
+void takeKeyboardBackAfter(QWidget& box) {
+    new KeyboardBackAfter(box);
 }
 
 }  // namespace desktop
