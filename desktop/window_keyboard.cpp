@@ -19,20 +19,38 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
-            // The window manager has mapped the window by now; a window manager that gave it the
-            // keyboard has said so already, or does so in answer to this ask as to a launch.
-            if (!window_.isActiveWindow()) {
-                window_.activateWindow();
+        switch (event->type()) {
+            case QEvent::Expose: {
+                // Mapped by now: a window manager that gave the window the keyboard has said so
+                // already, or does so in answer to this ask as to a launch. Shown again, it has
+                // been framed anew by a window manager that took over the screen (one that
+                // starts with the session, beside the program), which may have taken the
+                // keyboard for itself before the toolkit hears it is gone: asked again.
+                const bool exposed = window_.windowHandle()->isExposed();
+                if (exposed && !exposed_ && (shownBefore_ || !window_.isActiveWindow())) {
+                    window_.activateWindow();
+                }
+                shownBefore_ = shownBefore_ || exposed;
+                exposed_ = exposed;
+                break;
             }
-            watched->removeEventFilter(this);
-            deleteLater();
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+                // The pupil has the window now; from here on the keyboard goes where the pupil
+                // takes it.
+                watched->removeEventFilter(this);
+                deleteLater();
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget& window_;
+    bool exposed_ = false;
+    bool shownBefore_ = false;
 };
 
 class KeyboardBackAfter : public QObject {

@@ -6,10 +6,12 @@ class QWidget;
 
 namespace desktop {
 
-// Has the window ask for the keyboard once, when it is first shown, where the window manager
-// has not given it then. Some window managers (openbox) give a new window the keyboard only if
-// it is on the taskbar or a dialog; a window kept off the taskbar would open without it, and a
-// pupil's first key press would go nowhere. Call before the window is first shown.
+// Has the window ask for the keyboard when it is shown, where the window manager has not given
+// it then, until the pupil first presses a key or clicks in it. Some window managers (openbox)
+// give a new window the keyboard only if it is on the taskbar or a dialog; a window kept off the
+// taskbar would open without it, and a pupil's first key press would go nowhere. A window
+// manager that starts with the session frames the window anew and keeps the keyboard itself
+// (openbox, mutter, metacity). Call before the window is first shown.
 void takeKeyboardAtOpen(QWidget& window);
 
 // Has the window a box is open over take the keyboard back when the box closes, by a key or a
