@@ -75,12 +75,23 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
                 fitOnScreen();
             }
             break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            pupilHasActed_ = true;
+            break;
         case QEvent::Expose:
-            // Now framed: fit the frame too, once. Later moves are the pupil's own.
-            if (watched != &window_ && !exposed_ && window_.windowHandle()->isExposed()) {
-                exposed_ = true;
-                returnToDesignedPlace();
-                fitOnScreen();
+            if (watched != &window_) {
+                // Now framed: fit the frame too. Shown anew before the pupil has used the window,
+                // it was framed anew by a window manager taking over the screen as the session
+                // starts, or decorated anew as that one settles in (fvwm's title pushes it
+                // down): back to its place, as at first. Later moves are the pupil's own.
+                const bool shown = window_.windowHandle()->isExposed();
+                if (shown && !shown_ && !pupilHasActed_) {
+                    exposed_ = true;
+                    returnToDesignedPlace();
+                    fitOnScreen();
+                }
+                shown_ = shown;
             }
             break;
         default:

@@ -50,6 +50,8 @@ private:
     QPoint designedPlace_;
     QTimer settle_;
     bool exposed_ = false;
+    bool shown_ = false;
+    bool pupilHasActed_ = false;
     bool refit_ = false;
     bool held_ = false;
     QPoint heldPlace_;
