@@ -1,0 +1,115 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The desktops the checks run the program on, as one table: each X11 window manager that
+schools run, how it starts on a display of a check's own, and what it needs there."""
+
+import os
+import shutil
+import stat
+from dataclasses import dataclass, field
+
+from Xlib import X
+from Xlib import display as xdisplay
+
+from xsession import Skip, wait_for
+
+
+@dataclass(frozen=True)
+class WindowManager:
+    name: str
+    argv: tuple
+    package: str
+    # Whether it talks to the session bus at its start (xfwm4 will not start without one).
+    needs_session_bus: bool = False
+    # Programs of the check's own put first on its PATH, by name: what each does, as a shell
+    # script.
+    own_programs: dict = field(default_factory=dict)
+    # Whether it reserves a strip of the screen for a panel of its own once it is up.
+    reserves_panel: bool = False
+
+
+WINDOW_MANAGERS = {wm.name: wm for wm in [
+    # Openbox's settings as Debian installs them, whatever the user's. (Given an empty file, it
+    # falls back to them too, but first opens a window of its own to say the file is broken,
+    # which takes the keyboard.)
+    WindowManager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"), "openbox"),
+    WindowManager("icewm", ("icewm",), "icewm", reserves_panel=True),
+    WindowManager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "mutter",
+                  needs_session_bus=True),
+    WindowManager("marco", ("marco", "--replace", "--sm-disable"), "marco",
+                  needs_session_bus=True),
+    WindowManager("metacity", ("metacity", "--replace", "--sm-disable"), "metacity",
+                  needs_session_bus=True),
+    WindowManager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
+                  "xfwm4", needs_session_bus=True),
+    WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
+    WindowManager("fvwm", ("fvwm",), "fvwm"),
+    # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
+    # says so in an xmessage window that comes at any moment and takes the keyboard. The
+    # check's own fbsetbg sets none.
+    WindowManager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
+                  own_programs={"fbsetbg": "exit 0"}),
+    WindowManager("twm", ("twm",), "twm"),
+    WindowManager("jwm", ("jwm",), "jwm"),
+]}
+
+
+def window_manager(name):
+    """The table's row for that window manager; Skip where it is not installed."""
+    row = WINDOW_MANAGERS[name]
+    if shutil.which(row.argv[0]) is None:
+        raise Skip(f"{name} is not installed (Debian package {row.package})")
+    return row
+
+
+def start_window_manager(processes, env, row, folder):
+    """Starts the window manager on env's display, in a home of the check's own: nothing it
+    keeps in the user's lasts to the next run, and nothing of the user's changes this one.
+    Returns its process at once; ready() says when it manages the screen."""
+    home = folder / f"{row.name}-home"
+    (home / ".config").mkdir(parents=True, exist_ok=True)
+    (home / ".local/share").mkdir(parents=True, exist_ok=True)
+    wm_env = dict(env, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                  XDG_DATA_HOME=str(home / ".local/share"))
+    if row.own_programs:
+        programs = folder / f"{row.name}-bin"
+        programs.mkdir(exist_ok=True)
+        for name, script in row.own_programs.items():
+            path = programs / name
+            path.write_text(f"#!/bin/sh\n{script}\n")
+            path.chmod(path.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+        wm_env["PATH"] = f"{programs}{os.pathsep}{env.get('PATH', os.defpath)}"
+    return processes.start(row.name, list(row.argv), wm_env)
+
+
+def wait_until_managing(processes, env, row, process):
+    """Waits until the window manager frames a window mapped once it is up, which tells that one
+    without EWMH (twm) has come up as well as any, and for the strip of its panel where it keeps
+    one."""
+    connection = xdisplay.Display(env["DISPLAY"])
+    try:
+        screen = connection.screen()
+        probe = screen.root.create_window(10, 10, 100, 50, 0, screen.root_depth,
+                                          event_mask=X.StructureNotifyMask)
+        probe.set_wm_name("wm-probe")
+        probe.map()
+        connection.sync()
+
+        def framed():
+            return probe.query_tree().parent != screen.root
+
+        wait_for(f"{row.name} to frame a window", framed, alive=(process,),
+                 seen=lambda: processes.log_tail(process))
+        probe.destroy()
+        connection.sync()
+        if row.reserves_panel:
+            net_workarea = connection.intern_atom("_NET_WORKAREA")
+
+            def panel_reserved():
+                area = screen.root.get_full_property(net_workarea, X.AnyPropertyType)
+                return area is not None and area.value[3] < screen.height_in_pixels
+
+            wait_for(f"{row.name}'s panel to reserve its strip", panel_reserved,
+                     alive=(process,))
+    finally:
+        connection.close()
