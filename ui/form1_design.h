@@ -29,21 +29,26 @@ struct AccessibleNaming {
     std::string_view whenEmpty;
 };
 
-// Everything the window knows about one control.
+// Everything the window knows about one control. A row of the table names only what differs
+// from the usual: a control on the window, with no caption, the system's text colour, the
+// toolkit's font, left-aligned, shown at open, out of the focus order, named by its caption.
 struct ControlDesign {
     quiz::Control control;
     ControlKind kind;
-    Container container;
+    Container container = Container::OnWindow;
     // Place and size in twips, relative to the container.
-    int left, top, width, height;
-    std::string_view text;
-    std::optional<quiz::Rgb> backColor;  // none: the control draws no background of its own
-    std::optional<quiz::Rgb> foreColor;  // none: the system's colour for that kind of control
-    std::optional<FontDesign> font;
-    TextAlignment alignment;
-    bool shownAtOpen;
-    int focusOrder;  // 0: never takes the keyboard focus
-    AccessibleNaming accessibleName;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string_view text{};
+    std::optional<quiz::Rgb> backColor{};  // none: the control draws no background of its own
+    std::optional<quiz::Rgb> foreColor{};  // none: the system's colour for that kind of control
+    std::optional<FontDesign> font{};
+    TextAlignment alignment = TextAlignment::Left;
+    bool shownAtOpen = true;
+    int focusOrder = 0;  // 0: never takes the keyboard focus
+    AccessibleNaming accessibleName{};
 };
 
 // The window's inner area, in twips.
@@ -62,72 +67,86 @@ using enum Container;
 using quiz::ButtonBlue, quiz::Cyan, quiz::Lilac, quiz::LightGreen;
 inline constexpr FontDesign kButtonFont{12, true};
 inline constexpr FontDesign kRegularFont{12, false};
-// No colour of the design's own: the system's text colour for that kind of control.
-inline constexpr std::optional<quiz::Rgb> kSystemForeColor;
-inline constexpr AccessibleNaming kByCaption;
 }  // namespace design
 
 // Every control, from the top of the stacking order to the bottom.
 inline constexpr std::array<ControlDesign, quiz::ControlCount> kForm1Design{{
     // clang-format off
-    {design::Command4, design::CommandButton, design::OnWindow, 2880, 4920, 3015, 495,
-     "Следующий вопрос", design::ButtonBlue, design::kSystemForeColor, design::kButtonFont,
-     design::Centre, false, 9, design::kByCaption},
-    {design::Picture1, design::PictureBox, design::OnWindow, 240, 960, 8295, 3735,
-     "", design::LightGreen, design::kSystemForeColor, {}, design::Left,
-     true, 8, {"Компьютер: монитор, системный блок, клавиатура, мышь и колонки"}},
-    {design::Command3, design::CommandButton, design::OnWindow, 6480, 4920, 1935, 495,
-     "Выход", design::ButtonBlue, design::kSystemForeColor, design::kButtonFont, design::Centre,
-     true, 7, design::kByCaption},
-    {design::Command2, design::CommandButton, design::OnWindow, 360, 4920, 1935, 495,
-     "Проверить", design::ButtonBlue, design::kSystemForeColor, design::kButtonFont, design::Centre,
-     true, 6, design::kByCaption},
-    {design::Command1, design::CommandButton, design::OnWindow, 3360, 4920, 2055, 495,
-     "Начать тест", design::Cyan, design::kSystemForeColor, design::kButtonFont, design::Centre,
-     true, 1, design::kByCaption},
-    {design::Frame1, design::Frame, design::OnWindow, 240, 1920, 8295, 2775,
-     "", design::Lilac, quiz::CaptionBlue, FontDesign{12, true}, design::Left,
-     true, 0, {"Варианты ответа"}},
-    {design::Option4, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
-     "", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Left,
-     false, 5, {"Вариант ответа 4"}},
-    {design::Option3, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
-     "", design::LightGreen, design::kSystemForeColor, design::kRegularFont, design::Left,
-     false, 4, {"Вариант ответа 3"}},
-    {design::Option2, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
-     "", design::LightGreen, design::kSystemForeColor, design::kRegularFont, design::Left,
-     false, 3, {"Вариант ответа 2"}},
-    {design::Option1, design::OptionButton, design::InFrame1, 360, 360, 11895, 375,
-     "", design::LightGreen, design::kSystemForeColor, design::kRegularFont, design::Left,
-     false, 2, {"Вариант ответа 1"}},
-    {design::Label8, design::Label, design::OnWindow, 7440, 120, 735, 375,
-     "", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Left,
-     true, 0, {"Всего вопросов"}},
-    {design::Image1, design::Image, design::OnWindow, 2280, 120, 1455, 735,
-     "", {}, design::kSystemForeColor, {}, design::Left,
-     true, 0, {"Компьютер"}},
-    {design::Label7, design::Label, design::OnWindow, 3240, 5520, 2295, 255,
-     "", design::Lilac, quiz::StatusRed, FontDesign{9.75, true}, design::Centre,
-     true, 0, {"Строка состояния"}},
-    {design::Label6, design::Label, design::OnWindow, 7080, 120, 615, 375,
-     "", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Left,
-     true, 0, {"Номер вопроса"}},
-    {design::Label5, design::Label, design::OnWindow, 5640, 120, 1335, 375,
-     "Вопрооос:", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Right,
-     true, 0, design::kByCaption},
-    {design::Label4, design::Label, design::OnWindow, 7080, 480, 615, 255,
-     "", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Left,
-     true, 0, {"Число ошибок"}},
-    {design::Label3, design::Label, design::OnWindow, 5640, 480, 1335, 255,
-     "Ощибок:", design::Lilac, design::kSystemForeColor, design::kRegularFont, design::Right,
-     true, 0, design::kByCaption},
-    {design::Label2, design::Label, design::OnWindow, 6360, 5520, 2055, 495,
-     "Тальмирская школа, 2007-2008 уч. год", design::Lilac, design::kSystemForeColor,
-     FontDesign{9.75, false}, design::Centre,
-     true, 0, design::kByCaption},
-    {design::Label1, design::Label, design::OnWindow, 360, 1080, 8175, 1095,
-     "", design::Lilac, quiz::Black, FontDesign{13.5, false}, design::Left,
-     true, 0, {"Текст вопроса"}},
+    {.control = design::Command4, .kind = design::CommandButton,
+     .left = 2880, .top = 4920, .width = 3015, .height = 495,
+     .text = "Следующий вопрос", .backColor = design::ButtonBlue, .font = design::kButtonFont,
+     .alignment = design::Centre, .shownAtOpen = false, .focusOrder = 9},
+    {.control = design::Picture1, .kind = design::PictureBox,
+     .left = 240, .top = 960, .width = 8295, .height = 3735,
+     .backColor = design::LightGreen, .focusOrder = 8,
+     .accessibleName = {"Компьютер: монитор, системный блок, клавиатура, мышь и колонки"}},
+    {.control = design::Command3, .kind = design::CommandButton,
+     .left = 6480, .top = 4920, .width = 1935, .height = 495,
+     .text = "Выход", .backColor = design::ButtonBlue, .font = design::kButtonFont,
+     .alignment = design::Centre, .focusOrder = 7},
+    {.control = design::Command2, .kind = design::CommandButton,
+     .left = 360, .top = 4920, .width = 1935, .height = 495,
+     .text = "Проверить", .backColor = design::ButtonBlue, .font = design::kButtonFont,
+     .alignment = design::Centre, .focusOrder = 6},
+    {.control = design::Command1, .kind = design::CommandButton,
+     .left = 3360, .top = 4920, .width = 2055, .height = 495,
+     .text = "Начать тест", .backColor = design::Cyan, .font = design::kButtonFont,
+     .alignment = design::Centre, .focusOrder = 1},
+    {.control = design::Frame1, .kind = design::Frame,
+     .left = 240, .top = 1920, .width = 8295, .height = 2775,
+     .backColor = design::Lilac, .foreColor = quiz::CaptionBlue, .font = FontDesign{12, true},
+     .accessibleName = {"Варианты ответа"}},
+    {.control = design::Option4, .kind = design::OptionButton, .container = design::InFrame1,
+     .left = 360, .top = 360, .width = 11895, .height = 375,
+     .backColor = design::Lilac, .font = design::kRegularFont,
+     .shownAtOpen = false, .focusOrder = 5, .accessibleName = {"Вариант ответа 4"}},
+    {.control = design::Option3, .kind = design::OptionButton, .container = design::InFrame1,
+     .left = 360, .top = 360, .width = 11895, .height = 375,
+     .backColor = design::LightGreen, .font = design::kRegularFont,
+     .shownAtOpen = false, .focusOrder = 4, .accessibleName = {"Вариант ответа 3"}},
+    {.control = design::Option2, .kind = design::OptionButton, .container = design::InFrame1,
+     .left = 360, .top = 360, .width = 11895, .height = 375,
+     .backColor = design::LightGreen, .font = design::kRegularFont,
+     .shownAtOpen = false, .focusOrder = 3, .accessibleName = {"Вариант ответа 2"}},
+    {.control = design::Option1, .kind = design::OptionButton, .container = design::InFrame1,
+     .left = 360, .top = 360, .width = 11895, .height = 375,
+     .backColor = design::LightGreen, .font = design::kRegularFont,
+     .shownAtOpen = false, .focusOrder = 2, .accessibleName = {"Вариант ответа 1"}},
+    {.control = design::Label8, .kind = design::Label,
+     .left = 7440, .top = 120, .width = 735, .height = 375,
+     .backColor = design::Lilac, .font = design::kRegularFont,
+     .accessibleName = {"Всего вопросов"}},
+    {.control = design::Image1, .kind = design::Image,
+     .left = 2280, .top = 120, .width = 1455, .height = 735,
+     .accessibleName = {"Компьютер"}},
+    {.control = design::Label7, .kind = design::Label,
+     .left = 3240, .top = 5520, .width = 2295, .height = 255,
+     .backColor = design::Lilac, .foreColor = quiz::StatusRed, .font = FontDesign{9.75, true},
+     .alignment = design::Centre, .accessibleName = {"Строка состояния"}},
+    {.control = design::Label6, .kind = design::Label,
+     .left = 7080, .top = 120, .width = 615, .height = 375,
+     .backColor = design::Lilac, .font = design::kRegularFont,
+     .accessibleName = {"Номер вопроса"}},
+    {.control = design::Label5, .kind = design::Label,
+     .left = 5640, .top = 120, .width = 1335, .height = 375,
+     .text = "Вопрооос:", .backColor = design::Lilac, .font = design::kRegularFont,
+     .alignment = design::Right},
+    {.control = design::Label4, .kind = design::Label,
+     .left = 7080, .top = 480, .width = 615, .height = 255,
+     .backColor = design::Lilac, .font = design::kRegularFont,
+     .accessibleName = {"Число ошибок"}},
+    {.control = design::Label3, .kind = design::Label,
+     .left = 5640, .top = 480, .width = 1335, .height = 255,
+     .text = "Ощибок:", .backColor = design::Lilac, .font = design::kRegularFont,
+     .alignment = design::Right},
+    {.control = design::Label2, .kind = design::Label,
+     .left = 6360, .top = 5520, .width = 2055, .height = 495,
+     .text = "Тальмирская школа, 2007-2008 уч. год", .backColor = design::Lilac,
+     .font = FontDesign{9.75, false}, .alignment = design::Centre},
+    {.control = design::Label1, .kind = design::Label,
+     .left = 360, .top = 1080, .width = 8175, .height = 1095,
+     .backColor = design::Lilac, .foreColor = quiz::Black, .font = FontDesign{13.5, false},
+     .accessibleName = {"Текст вопроса"}},
     // clang-format on
 }};
 
