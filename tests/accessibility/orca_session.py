@@ -19,6 +19,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from xsession import (WAIT_SECONDS, Failure, Processes, Skip, start_buses,  # noqa: E402
                       start_display, wait_for)
 
+# What a check takes from here: the session, and the harness's two outcomes besides a pass.
+__all__ = ["Failure", "OrcaSession", "Skip", "Speech"]
+
 # Speech goes through speech-dispatcher as on a pupil's desktop, to a module that says nothing,
 # and any sound to ALSA's null device.
 SPEECHD_CONFIG = """AudioOutputMethod "alsa"

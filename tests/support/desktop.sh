@@ -10,7 +10,7 @@
 set -euo pipefail
 
 harness_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-# shellcheck source=design-places.sh
+# shellcheck source=tests/support/design-places.sh
 source "$harness_dir/design-places.sh"
 
 work=$(mktemp -d)
