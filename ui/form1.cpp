@@ -5,14 +5,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
-#include "desktop/activation.h"
-#include "desktop/taskbar.h"
-#include "desktop/window_keeper.h"
-#include "desktop/window_keyboard.h"
+#include "desktop/desktop_window.h"
 #include "pictures/catalogue.h"
 #include "ui/announcer.h"
 #include "ui/command_button.h"
@@ -88,9 +84,7 @@ Form1::Form1(quiz::RandomSource& random, QWidget* parent)
     chainFocusOrder();
     connectActions();
     control(Control::Command1)->setFocus();
-    desktop::keepOffTaskbar(*this);
-    desktop::takeKeyboardAtOpen(*this);
-    new desktop::WindowKeeper(*this, desktop::WindowKeeper::Placement::Designed);
+    desktop::liveOnDesktop(*this, desktop::WindowRole::Designed);
 }
 
 QWidget* Form1::control(Control control) const {
@@ -171,17 +165,6 @@ void Form1::connectActions() {
     wire(Control::Command2, &quiz::Quiz::Check);
     wire(Control::Command3, &quiz::Quiz::Exit);
     wire(Control::Command4, &quiz::Quiz::Next);
-}
-
-void Form1::changeEvent(QEvent* event) {
-    // A click on the window while a message is open gives the window the keyboard under some
-    // window managers, where its keys would go nowhere; the message keeps the keyboard.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        if (QWidget* box = desktop::modalOver(*this)) {
-            QTimer::singleShot(0, box, [box] { box->activateWindow(); });
-        }
-    }
-    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -35,7 +35,6 @@ signals:
     void programEnded();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -8,8 +8,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "desktop/window_keeper.h"
-#include "desktop/window_keyboard.h"
+#include "desktop/desktop_window.h"
 
 namespace ui {
 namespace {
@@ -35,8 +34,7 @@ void showMessage(QWidget& window, const QString& title, const QString& text) {
         layout->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum),
                         layout->rowCount(), 0, 1, layout->columnCount());
     }
-    new desktop::WindowKeeper(box, desktop::WindowKeeper::Placement::LeftToToolkit);
-    desktop::takeKeyboardBackAfter(box);
+    desktop::liveOnDesktop(box, desktop::WindowRole::Message);
     box.exec();
 }
 

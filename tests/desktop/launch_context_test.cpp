@@ -3,7 +3,7 @@
 // Launch ids reach the running copy from another process: what is taken, the launch time read
 // from them, which one names the launch on X11, and how they are quoted in the message that ends
 // a launch.
-#include "desktop/launch_context.h"
+#include "desktop/session/launch_context.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "desktop/screen_fit.h"
+#include "desktop/window/window_keeper.h"
 
 class ScreenFitTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,26 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A build without X11: the toolkit's own calls are all the window has.
+#include "desktop/window/window_system.h"
+
+namespace desktop::window_system {
+
+void keepOffTaskbar(QWidget& /*window*/) {}
+
+std::optional<QMargins> statedFrame(const QWidget& /*window*/) {
+    return std::nullopt;
+}
+
+bool comeForward(QWidget& /*window*/, QWidget& /*withKeyboard*/, const LaunchContext& /*launch*/) {
+    return false;
+}
+
+void unminimise(QWidget& /*window*/) {}
+
+bool onAnotherDesktop(const QWidget& /*window*/) {
+    return false;
+}
+
+void endLaunch(const std::string& /*startupId*/) {}
+
+}  // namespace desktop::window_system

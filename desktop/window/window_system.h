@@ -1,0 +1,45 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMargins>
+#include <optional>
+#include <string>
+
+#include "desktop/session/launch_context.h"
+
+class QWidget;
+
+// The requests the window makes of the window system itself, where Qt has no call for them:
+// X11's, in x11/, or none, in plain/, for a build without X11. CMake builds one of the two.
+// Off X11 (Wayland, offscreen) each does nothing and says so where it answers.
+namespace desktop::window_system {
+
+// Asks to be left out of the taskbar (_NET_WM_STATE_SKIP_TASKBAR), as a window states its
+// initial state before it is first mapped. Call before the window is first shown.
+void keepOffTaskbar(QWidget& window);
+
+// The frame around a shown window as it shows, where the window manager states its extents:
+// those, and the X border around the frame's window, which no extents count (fluxbox draws
+// one) and Qt's frame geometry then leaves out. None where no extents are stated; Qt finds the
+// frame itself then, border and all.
+[[nodiscard]] std::optional<QMargins> statedFrame(const QWidget& window);
+
+// Brings the window to the pupil's virtual desktop and to the front, and gives the keyboard to
+// withKeyboard (the window, or the box open over it), in the launch's name: its time, or its id
+// where the window manager knows the launch by it. False where the window is not on X11.
+bool comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch);
+
+// Asks the window manager to bring back a minimised window as EWMH has a pager do it, by
+// activating it: fvwm, asked only to map it again, leaves it marked hidden.
+void unminimise(QWidget& window);
+
+// Whether the window is on a virtual desktop other than the one shown: some window managers
+// (fvwm, fluxbox) report such a window as minimised, and it is not to be brought back.
+[[nodiscard]] bool onAnotherDesktop(const QWidget& window);
+
+// Tells the launcher's desktop that the launch of that startup id is over although this copy
+// opens no window, so that its busy cursor and its "starting" entry end at once.
+void endLaunch(const std::string& startupId);
+
+}  // namespace desktop::window_system

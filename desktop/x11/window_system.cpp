@@ -1,0 +1,165 @@
+// Copyright (C) 2026 The Vedoznay authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/window/window_system.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "desktop/x11/x11.h"
+
+namespace desktop::window_system {
+namespace {
+
+constexpr std::uint32_t kFromApplication = 1;
+constexpr std::uint32_t kOnEveryDesktop = 0xFFFFFFFF;
+
+// The desktop shown, where the window is on another one.
+std::optional<std::uint32_t> otherDesktop(xcb_connection_t* connection, xcb_window_t window) {
+    const auto names = x11::atoms(connection, {"_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP"});
+    const auto current = x11::cardinals(connection, x11::rootWindow(connection), names[1]);
+    const auto own = x11::cardinals(connection, window, names[0]);
+    if (current.empty() || own.empty() || own[0] == kOnEveryDesktop || own[0] == current[0]) {
+        return std::nullopt;
+    }
+    return current[0];
+}
+
+// On another virtual desktop, the window is asked onto the pupil's: a window manager that would
+// rather take the pupil to it may, but none leaves it where it cannot be seen.
+void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window) {
+    if (const std::optional<std::uint32_t> current = otherDesktop(connection, window)) {
+        const xcb_atom_t desktop = x11::atoms(connection, {"_NET_WM_DESKTOP"})[0];
+        x11::sendToWindowManager(connection, window, desktop,
+                                 {*current, kFromApplication, 0, 0, 0});
+    }
+}
+
+}  // namespace
+
+void keepOffTaskbar(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto names = x11::atoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
+    if (names[0] == XCB_ATOM_NONE || names[1] == XCB_ATOM_NONE) {
+        return;
+    }
+    // A window states its initial _NET_WM_STATE itself before it is mapped; Qt merges its own
+    // states into what it finds there when it maps the window.
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, names[0], XCB_ATOM_ATOM, 32, 1,
+                        &names[1]);
+    xcb_flush(connection);
+}
+
+std::optional<QMargins> statedFrame(const QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr || window.windowHandle() == nullptr) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto extents =
+        x11::cardinals(connection, id, x11::atoms(connection, {"_NET_FRAME_EXTENTS"})[0]);
+    if (extents.size() != 4) {
+        return std::nullopt;
+    }
+    const int border = x11::frameBorderWidth(connection, id);
+    // _NET_FRAME_EXTENTS is left, right, top, bottom.
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                    static_cast<int>(extents[1]), static_cast<int>(extents[3])) +
+           border;
+}
+
+bool comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    moveToCurrentDesktop(connection, static_cast<xcb_window_t>(window.winId()));
+    const auto names =
+        x11::atoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_STARTUP_ID", "UTF8_STRING"});
+    const auto target = static_cast<xcb_window_t>(withKeyboard.winId());
+    const std::string& id = x11LaunchId(launch);
+    if (!id.empty()) {
+        // A window manager that knows the launch ties it to the window that answers it, and may
+        // bring that forward with the launch's own time: mutter does so for the activation
+        // tokens of its Wayland launchers too, time or none in the id.
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, target, names[1], names[2], 8,
+                            static_cast<std::uint32_t>(id.size()), id.data());
+    }
+    window.raise();
+    withKeyboard.raise();
+    const std::optional<std::uint32_t> time = launchTime(id);
+    if (!time || !x11::supported(connection, names[0])) {
+        // Without the launch's time, or without a window manager that takes such requests
+        // (twm gives the keyboard itself), the toolkit's own request is what is left; a window
+        // manager that prevents focus stealing may refuse it.
+        withKeyboard.activateWindow();
+        xcb_flush(connection);
+        return true;
+    }
+    x11::sendToWindowManager(connection, target, names[0], {kFromApplication, *time, 0, 0, 0});
+    xcb_flush(connection);
+    return true;
+}
+
+void unminimise(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_atom_t active = x11::atoms(connection, {"_NET_ACTIVE_WINDOW"})[0];
+    if (!x11::supported(connection, active)) {
+        return;
+    }
+    // No time: the window undoes what was just done to it, nothing the pupil asked to see.
+    x11::sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()), active,
+                             {kFromApplication, XCB_CURRENT_TIME, 0, 0, 0});
+    xcb_flush(connection);
+}
+
+bool onAnotherDesktop(const QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    return connection != nullptr &&
+           otherDesktop(connection, static_cast<xcb_window_t>(window.winId())).has_value();
+}
+
+void endLaunch(const std::string& startupId) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr || startupId.empty()) {
+        return;
+    }
+    const auto names = x11::atoms(connection, {"_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"});
+    const xcb_window_t root = x11::rootWindow(connection);
+    // The message names a window of the sender's own while its pieces are on their way.
+    const xcb_window_t sender = xcb_generate_id(connection);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                      &overrideRedirect);
+    // Twenty bytes a piece, the closing NUL included.
+    const std::string message = launchEndMessage(startupId);
+    const std::size_t length = message.size() + 1;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 8;
+    event.window = sender;
+    event.type = names[0];
+    constexpr std::size_t kPiece = sizeof(event.data.data8);
+    for (std::size_t sent = 0; sent < length; sent += kPiece) {
+        std::memset(event.data.data8, 0, kPiece);
+        std::memcpy(event.data.data8, message.c_str() + sent, std::min(kPiece, length - sent));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&event));
+        event.type = names[1];
+    }
+    xcb_destroy_window(connection, sender);
+    // The copy ends next: the pieces must have reached the server first.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+}  // namespace desktop::window_system
