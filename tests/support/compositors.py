@@ -1,0 +1,548 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Wayland compositors of the table of desktops (beside the X11 window managers of
+desktops.py): sway, mutter and kwin_wayland, each headless with its XWayland, and a seat on each
+through which a check plays the pupil, natively and on XWayland.
+
+    processes = xsession.Processes(folder)
+    env = dict(os.environ); xsession.start_buses(processes, env, folder)   # mutter, kwin need it
+    desktop = start_compositor(processes, env, "sway", folder)   # Skip where not installed
+    program_env = desktop.program_env("native")      # or "xwayland": what a launcher gives
+    ... start the program with program_env ...
+    seat = desktop.seat("native")                    # the pupil's keyboard, mouse and eyes
+    window = seat.window("Ведознай")                 # None until shown; .inner = (x, y, w, h)
+    seat.key("Tab"); seat.click(x, y)                # X keysym names; screen coordinates
+    seat.pixels(x, y, w, h)                          # bytes, for comparing only
+    seat.keyboard_owner()                            # the title the compositor gives the keyboard
+    desktop.windows()                                # every window it shows, as Window rows
+
+start_compositor returns once the compositor is up with its XWayland and, where it has none of
+its own, a keyboard and a pointer on its seat. Its attributes: row (the table's row),
+wayland_socket (the path; WAYLAND_DISPLAY takes it), x_display (":N"), x_env (DISPLAY and the
+XAUTHORITY an X client needs there), process (the compositor's). Everything it starts is ended
+with the processes.
+"""
+
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+from dataclasses import dataclass
+from pathlib import Path
+
+from xsession import WAIT_SECONDS, Failure, Skip, read_line, wait_for
+
+
+@dataclass(frozen=True)
+class Compositor:
+    name: str
+    package: str
+    # What the desktop's launcher gives a program it starts with an activation token: the token
+    # as XDG_ACTIVATION_TOKEN always, and, to a program that may open an X11 window, as
+    # DESKTOP_STARTUP_ID too (GNOME's and sway's launchers, through GLib; Plasma's launchers
+    # give the token alone).
+    launcher_passes_startup_id: bool
+    # Whether it keeps a taskbar and lets an X11 window choose its place (sway tiles and has
+    # no taskbar).
+    honours_place_and_taskbar: bool
+
+
+COMPOSITORS = {row.name: row for row in [
+    Compositor("sway", "sway", launcher_passes_startup_id=True,
+               honours_place_and_taskbar=False),
+    Compositor("mutter", "mutter", launcher_passes_startup_id=True,
+               honours_place_and_taskbar=True),
+    Compositor("kwin_wayland", "kwin-wayland", launcher_passes_startup_id=False,
+               honours_place_and_taskbar=True),
+]}
+
+WAYS = ("native", "xwayland")
+
+
+def compositor(name):
+    """The table's row for that compositor; Skip where it or XWayland is not installed."""
+    row = COMPOSITORS[name]
+    if shutil.which(row.name) is None:
+        raise Skip(f"{name} is not installed (Debian package {row.package})")
+    if shutil.which("Xwayland") is None:
+        raise Skip("Xwayland is not installed (Debian package xwayland)")
+    return row
+
+
+def launch_env(row, way, token):
+    """What the compositor's launcher adds to a program's environment when the pupil starts it
+    there, given the launcher's activation token."""
+    env = {"XDG_ACTIVATION_TOKEN": token}
+    if way == "xwayland" and row.launcher_passes_startup_id:
+        env["DESKTOP_STARTUP_ID"] = token
+    return env
+
+
+def start_compositor(processes, env, name, folder):
+    """Starts that compositor headless, with its XWayland, in a folder of its own under folder;
+    returns its Desktop once both are up. mutter and kwin need env's session bus."""
+    row = compositor(name)
+    starts = {"sway": _start_sway, "mutter": _start_mutter, "kwin_wayland": _start_kwin}
+    return starts[name](processes, env, row, Path(folder))
+
+
+class Desktop:
+    """A running compositor: its sockets, its process, its windows and its seats."""
+
+    def __init__(self, row, process, wayland_socket, x_display, x_env, log):
+        self.row = row
+        self.process = process
+        self.wayland_socket = str(wayland_socket)
+        self.x_display = x_display
+        self.x_env = x_env
+        self.log = Path(log)
+        self.client_logs = []
+
+    def program_env(self, env, way):
+        """env as the compositor's session gives it to a program, natively (no DISPLAY, so the
+        program opens its own Wayland window) or on XWayland (which the program prefers where
+        DISPLAY is set)."""
+        if way not in WAYS:
+            raise ValueError(f"unknown way {way}: native or xwayland")
+        program_env = {key: value for key, value in env.items()
+                       if key not in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")}
+        program_env["WAYLAND_DISPLAY"] = self.wayland_socket
+        if way == "xwayland":
+            program_env.update(self.x_env)
+        return program_env
+
+    def seat(self, way, client_log=None):
+        """The pupil's seat for the program's windows of that way. client_log: the program's
+        standard error, where program_env has it log its Wayland traffic: on mutter, which
+        tells no other client of its native windows, how the seat learns them."""
+        if way not in WAYS:
+            raise ValueError(f"unknown way {way}: native or xwayland")
+        if client_log is not None:
+            self.client_logs.append(Path(client_log))
+        return Seat(self, way)
+
+    def windows(self):
+        """Every top-level window the compositor shows, of either way, as Window rows."""
+        raise NotImplementedError
+
+    def log_tail(self, lines=5):
+        text = self.log.read_text(errors="replace").strip() if self.log.exists() else ""
+        return "\n".join(text.splitlines()[-lines:])
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"{self.row.name} has ended (status {self.process.returncode}): "
+                          f"{self.log_tail()}")
+
+
+def _folder(folder, name, owner=None):
+    home = folder / name
+    runtime = home / "runtime"
+    runtime.mkdir(parents=True, exist_ok=True)
+    runtime.chmod(0o700)
+    if owner is not None:
+        for path in (home, runtime):
+            os.chown(path, owner.pw_uid, owner.pw_gid)
+    return home, runtime
+
+
+def _log_file(folder, name):
+    log = folder / f"{name}.log"
+    log.touch()
+    return log
+
+
+def _started(processes, name, argv, env, log):
+    """A process whose standard output goes to its log too (GLib's messages go there)."""
+    with open(log, "ab") as out:
+        return processes.start(name, argv, env, stdout=out)
+
+
+def _ended_says(process, log):
+    if process.poll() is not None:
+        text = log.read_text(errors="replace").strip().splitlines()
+        raise Failure(f"{process.log_name} has ended (status {process.returncode}): "
+                      f"{' | '.join(text[-5:])}")
+
+
+def _start_sway(processes, env, row, folder):
+    # sway refuses to run as root: it runs as nobody then, and the check's own processes, root
+    # still, reach its sockets, which root may. It reaches its folder and nothing else of the
+    # check's.
+    owner = None
+    as_user = []
+    if os.geteuid() == 0:
+        owner = pwd.getpwnam("nobody")
+        as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        folder.chmod(0o711)
+    home, runtime = _folder(folder, "sway", owner)
+    session = home / "session"
+    me = pwd.getpwuid(os.geteuid()).pw_name
+    # sway 1.7's own rule (focus_on_window_activation urgent) only marks a window that asks to
+    # be activated, with a launcher's token or not; a desktop set up to honour the pupil's
+    # launches gives it the focus. The session is written once XWayland lets in the check's
+    # own user, where that is another than the compositor's.
+    config = home / "config"
+    config.write_text(
+        "focus_on_window_activation focus\n"
+        "xwayland force\n"
+        f"exec sh -c 'xhost +si:localuser:{me} >/dev/null && "
+        f"echo \"$WAYLAND_DISPLAY $SWAYSOCK $DISPLAY\" >{session}.new && "
+        f"mv {session}.new {session}'\n")
+    if owner is not None:
+        os.chown(config, owner.pw_uid, owner.pw_gid)
+    sway_env = {"PATH": env.get("PATH", os.defpath), "HOME": str(home),
+                "XDG_RUNTIME_DIR": str(runtime), "WLR_BACKENDS": "headless",
+                "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+    log = _log_file(folder, "sway")
+    process = _started(processes, "sway", [*as_user, "sway", "--config", str(config)], sway_env,
+                       log)
+
+    def up():
+        _ended_says(process, log)
+        fields = session.read_text().split() if session.exists() else []
+        return fields if len(fields) == 3 else None
+
+    wayland, sway_socket, x_display = wait_for("sway to start with XWayland", up,
+                                               seen=lambda: "no session yet")
+    desktop = SwayDesktop(row, process, runtime / wayland, x_display, {"DISPLAY": x_display}, log)
+    desktop.sway_socket = sway_socket
+    desktop.client_env = _client_env(env, desktop, folder)
+    # Headless, sway has no keyboard and no pointer: without them no client hears a key or a
+    # click, and a tool that brings its own device for a moment (wtype) adds it to the seat
+    # only as it types, before the window has bound a keyboard for it.
+    _start_wayvnc(processes, desktop, folder)
+    return desktop
+
+
+def _start_mutter(processes, env, row, folder):
+    # Mutter runs as whoever runs the check, root too, on the check's session bus, which it
+    # needs; it starts its XWayland itself (with -noreset) on the first free display.
+    if "DBUS_SESSION_BUS_ADDRESS" not in env:
+        raise Failure("mutter needs a session bus: start_buses first")
+    home, runtime = _folder(folder, "mutter")
+    socket = runtime / "vedoznay-check"
+    log = _log_file(folder, "mutter")
+    # Its log says why it gives a window the keyboard or refuses to (MUTTER_DEBUG=focus).
+    mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
+                      GSETTINGS_BACKEND="memory", MUTTER_DEBUG="focus")
+    for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        mutter_env.pop(key, None)
+    process = _started(processes, "mutter", [
+        "mutter", "--wayland", "--headless", "--virtual-monitor", "1024x768",
+        f"--wayland-display={socket.name}"], mutter_env, log)
+
+    def up():
+        _ended_says(process, log)
+        if not socket.is_socket():
+            return None
+        said = re.search(r"Using public X11 display (:[0-9]+)", log.read_text(errors="replace"))
+        return said and said.group(1)
+
+    x_display = wait_for("mutter to start with XWayland", up,
+                         seen=lambda: f"socket {socket.is_socket()}; {_tail(log)}")
+    auth = sorted(runtime.glob(".mutter-Xwaylandauth.*"))
+    x_env = {"DISPLAY": x_display}
+    if auth:
+        x_env["XAUTHORITY"] = str(auth[0])
+    desktop = MutterDesktop(row, process, socket, x_display, x_env, log)
+    # A headless mutter has no keyboard, and without one no window has the keyboard's focus and
+    # no launcher a serial that lets its token bring a window forward: a virtual keyboard and
+    # pointer come through mutter's remote desktop, for as long as the desktop runs.
+    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"])
+    return desktop
+
+
+def _start_kwin(processes, env, row, folder):
+    # kwin runs as whoever runs the check, root too. It reads no settings of the user's, so
+    # kwin's own defaults decide, as on a fresh Plasma desktop: focus-stealing prevention
+    # "Low", under which it hands a token only to the window with the keyboard, and honours it
+    # while the window that asked for it keeps the keyboard.
+    if "DBUS_SESSION_BUS_ADDRESS" not in env:
+        raise Failure("kwin_wayland needs a session bus: start_buses first")
+    home, runtime = _folder(folder, "kwin_wayland")
+    kwin = shutil.which("kwin_wayland")
+    # Debian gives kwin_wayland a file capability (cap_sys_resource); where the check runs
+    # without it in its bounding set, as in a container, the kernel refuses to run the file at
+    # all. A copy carries no capability, and kwin does without it.
+    if not _runs(kwin):
+        shutil.copy(kwin, home / "kwin_wayland")
+        kwin = str(home / "kwin_wayland")
+    # kwin runs the command it is given once its Wayland and X11 sides are up, with DISPLAY set
+    # to the display it chose: how the check learns it.
+    tell = home / "tell-display"
+    tell.write_text('#!/bin/sh\necho "$DISPLAY" >"$1.new" && mv "$1.new" "$1"\n')
+    tell.chmod(0o755)
+    display_file = home / "display"
+    socket = runtime / "wayland-kwin"
+    log = _log_file(folder, "kwin_wayland")
+    kwin_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
+                    XDG_CONFIG_HOME=str(home / "config"), XDG_CACHE_HOME=str(home / "cache"),
+                    XDG_DATA_HOME=str(home / "data"),
+                    # Plasma lets only its own programs, named in their menu entries, use its
+                    # fake input and take screenshots; the check's seat is let in too, as a
+                    # remote desktop would be.
+                    KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
+                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+    for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        kwin_env.pop(key, None)
+    process = _started(processes, "kwin_wayland", [
+        kwin, "--virtual", "--xwayland", "--socket", socket.name, "--width", "1024",
+        "--height", "768", "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities",
+        f"{tell} {display_file}"], kwin_env, log)
+
+    def up():
+        _ended_says(process, log)
+        text = display_file.read_text().strip() if display_file.exists() else ""
+        return text or None
+
+    x_display = wait_for("kwin_wayland to start with XWayland", up,
+                         seen=lambda: "no XWayland display yet")
+    desktop = KwinDesktop(row, process, socket, x_display, {"DISPLAY": x_display}, log)
+    desktop.home = home
+    desktop.bus_env = env
+    return desktop
+
+
+def _client_env(env, desktop, folder):
+    """The environment of the check's own clients of the compositor: its socket, and a home and
+    runtime folder of theirs (wayvnc looks for its settings in the home; it finds none)."""
+    home = folder / "clients-home"
+    runtime = home / "runtime"
+    runtime.mkdir(parents=True, exist_ok=True)
+    runtime.chmod(0o700)
+    return {"PATH": env.get("PATH", os.defpath), "HOME": str(home),
+            "WAYLAND_DISPLAY": desktop.wayland_socket, "XDG_RUNTIME_DIR": str(runtime)}
+
+
+def _runs(program):
+    try:
+        return subprocess.run([program, "--version"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, check=False).returncode == 0
+    except PermissionError:
+        return False
+
+
+def _tail(log, lines=3):
+    text = log.read_text(errors="replace").strip().splitlines()
+    return " | ".join(text[-lines:])
+
+
+
+@dataclass(frozen=True)
+class Window:
+    """A top-level window as the desktop shows it: its title, its process (0 where the
+    desktop does not say), its inner area on the screen (x, y, width, height), whether it has
+    the keyboard, and whether it is a native Wayland window or an X11 one on XWayland."""
+    title: str
+    pid: int
+    inner: tuple
+    focused: bool
+    native: bool
+
+
+class Seat:
+    """The pupil's keyboard, mouse and eyes on a desktop, and the program's windows of one way
+    (native or xwayland) as the desktop shows them. Input goes through the compositor, as a
+    pupil's does, to whichever window it gives the keyboard or puts under the pointer."""
+
+    def __init__(self, desktop, way):
+        self.desktop = desktop
+        self.way = way
+
+    def key(self, keysym):
+        """Presses and releases that key, named as X names its keysym ("Tab", "space")."""
+        self.desktop.alive()
+        self.desktop.press_key(keysym)
+
+    def click(self, x, y):
+        """A left click at that place of the screen, the pointer moved there first."""
+        self.desktop.alive()
+        self.desktop.click_at(int(x), int(y))
+
+    def pixels(self, x, y, width, height):
+        """What the screen shows in that rectangle, as bytes: for comparing only."""
+        self.desktop.alive()
+        return self.desktop.screen_pixels(int(x), int(y), int(width), int(height))
+
+    def windows(self):
+        return [window for window in self.desktop.windows()
+                if window.native == (self.way == "native")]
+
+    def window(self, title, pid=None):
+        """The shown window of that title (of that process or its descendants, where pid is
+        given), or None."""
+        for window in self.windows():
+            if window.title == title and (pid is None or _descends_from(window.pid, pid)):
+                return window
+        return None
+
+    def keyboard_owner(self):
+        """The title of the window the desktop says has the keyboard, of either way; None
+        where it gives the keyboard to no window."""
+        focused = [window.title for window in self.desktop.windows() if window.focused]
+        return focused[0] if len(focused) == 1 else None if not focused else " | ".join(focused)
+
+
+def _keysym(name):
+    from Xlib import XK
+    keysym = XK.string_to_keysym(name)
+    if not keysym:
+        raise ValueError(f"no such keysym: {name}")
+    return keysym
+
+
+def _descends_from(pid, ancestor):
+    while pid > 1:
+        if pid == ancestor:
+            return True
+        try:
+            pid = int(Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[1])
+        except (OSError, ValueError):
+            return False
+    return False
+
+
+def _wait_step(what, condition, desktop, seen=None, timeout=WAIT_SECONDS):
+    return wait_for(what, condition, seen=seen, timeout=timeout, alive=(desktop.process,))
+
+
+# The kernel's codes of the keys the checks press (linux/input-event-codes.h), by X keysym, for
+# a compositor that takes codes rather than keysyms (kwin's fake input), with the US layout
+# kwin uses by default.
+KERNEL_KEY_CODES = {
+    "Escape": 1, "Tab": 15, "Return": 28, "space": 57, "Up": 103, "Left": 105, "Right": 106,
+    "Down": 108,
+}
+BTN_LEFT = 0x110
+
+
+class SwayDesktop(Desktop):
+    """sway: the pupil's keyboard and mouse are wayvnc's virtual keyboard and pointer (wayvnc,
+    a remote desktop server for wlroots compositors, keeps them on the seat for as long as it
+    runs), played through its VNC socket; the screen is read with grim; the windows, their
+    places and the keyboard's owner come from sway's tree."""
+
+    def press_key(self, keysym):
+        self.vnc.key(_keysym(keysym))
+
+    def click_at(self, x, y):
+        self.vnc.click(x, y)
+
+    def screen_pixels(self, x, y, width, height):
+        shot = subprocess.run(["grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-"],
+                              env=self.client_env, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, check=False, timeout=WAIT_SECONDS)
+        if shot.returncode != 0:
+            raise Failure(f"grim: {shot.stderr.decode(errors='replace').strip()}")
+        return _ppm_pixels(shot.stdout)
+
+    def tree(self, kind="get_tree"):
+        answer = subprocess.run(["swaymsg", "--socket", self.sway_socket, "--raw", "-t", kind],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False,
+                                timeout=WAIT_SECONDS)
+        if answer.returncode != 0:
+            self.alive()
+            raise Failure(f"swaymsg: {answer.stderr.decode(errors='replace').strip()}")
+        return json.loads(answer.stdout)
+
+    def windows(self):
+        found = []
+
+        def views(node):
+            if node.get("pid") is not None and node.get("visible", True):
+                rect, inner = node["rect"], node["window_rect"]
+                found.append(Window(node.get("name") or "", node["pid"],
+                                    (rect["x"] + inner["x"], rect["y"] + inner["y"],
+                                     inner["width"], inner["height"]),
+                                    bool(node.get("focused")), node.get("shell") != "xwayland"))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                views(child)
+
+        views(self.tree())
+        return found
+
+
+def _ppm_pixels(ppm):
+    """The pixels of a binary PPM (P6), without its header."""
+    fields = []
+    at = 0
+    while len(fields) < 4:
+        while ppm[at:at + 1].isspace():
+            at += 1
+        if ppm[at:at + 1] == b"#":
+            at = ppm.index(b"\n", at) + 1
+            continue
+        end = at
+        while not ppm[end:end + 1].isspace():
+            end += 1
+        fields.append(ppm[at:end])
+        at = end
+    if fields[0] != b"P6":
+        raise Failure(f"not a binary PPM: {ppm[:16]!r}")
+    return ppm[at + 1:]
+
+
+class VncInput:
+    """The keyboard and pointer of a VNC server, through its Unix socket: the RFB protocol's
+    handshake without authentication, then its key and pointer events, with keysyms and
+    places on the screen."""
+
+    def __init__(self, path):
+        import socket
+        import struct
+        self.struct = struct
+        self.socket = socket.socket(socket.AF_UNIX)
+        self.socket.settimeout(WAIT_SECONDS)
+        self.socket.connect(str(path))
+        version = self._receive(12)
+        if not version.startswith(b"RFB 003."):
+            raise Failure(f"not a VNC server: {version!r}")
+        self.socket.sendall(b"RFB 003.008\n")
+        kinds = self._receive(self._receive(1)[0])
+        if 1 not in kinds:
+            raise Failure(f"the VNC server wants authentication ({list(kinds)})")
+        self.socket.sendall(b"\x01")
+        if struct.unpack(">I", self._receive(4))[0] != 0:
+            raise Failure("the VNC server refused the connection")
+        self.socket.sendall(b"\x01")  # shared
+        self.width, self.height = struct.unpack(">HH", self._receive(4))
+        self._receive(16)  # the pixel format: the screen is read otherwise
+        self._receive(struct.unpack(">I", self._receive(4))[0])
+
+    def _receive(self, size):
+        data = b""
+        while len(data) < size:
+            chunk = self.socket.recv(size - len(data))
+            if not chunk:
+                raise Failure("the VNC server closed the connection")
+            data += chunk
+        return data
+
+    def key(self, keysym):
+        for down in (1, 0):
+            self.socket.sendall(self.struct.pack(">BBxxI", 4, down, keysym))
+
+    def click(self, x, y):
+        for buttons in (0, 1, 0):
+            self.socket.sendall(self.struct.pack(">BBHH", 5, buttons, x, y))
+
+
+def _start_wayvnc(processes, desktop, folder):
+    """wayvnc on the compositor, on a Unix socket of the check's own, its input on."""
+    if shutil.which("wayvnc") is None:
+        raise Skip("wayvnc is not installed (Debian package wayvnc): sway's seat has no keyboard")
+    socket = folder / "wayvnc.socket"
+    process = processes.start("wayvnc", ["wayvnc", "--unix-socket", str(socket)],
+                              desktop.client_env)
+
+    def both_devices():
+        _ended_says(process, folder / "wayvnc.log")
+        seats = desktop.tree("get_seats")
+        return socket.exists() and all(seat["capabilities"] == 3 for seat in seats)
+
+    _wait_step("wayvnc's keyboard and pointer on sway's seat", both_devices, desktop,
+               seen=lambda: f"seats: {desktop.tree('get_seats')}")
+    desktop.vnc = VncInput(socket)
