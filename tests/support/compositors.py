@@ -80,11 +80,16 @@ def launch_env(row, way, token):
     return env
 
 
-def start_compositor(processes, env, name, folder):
-    """Starts that compositor headless, with its XWayland, in a folder of its own under folder;
-    returns its Desktop once both are up. mutter and kwin need env's session bus."""
+def start_compositor(processes, env, name, folder, fake_input=None):
+    """Starts that compositor headless, with its XWayland and the pupil's keyboard and pointer
+    on its seat, in a folder of its own under folder; returns its Desktop once all are up.
+    mutter and kwin need env's session bus; kwin needs the tests' fake-input tool (its path)."""
     row = compositor(name)
-    starts = {"sway": _start_sway, "mutter": _start_mutter, "kwin_wayland": _start_kwin}
+    if name == "kwin_wayland":
+        if fake_input is None:
+            raise Failure("kwin_wayland's seat needs the tests' fake-input tool")
+        return _start_kwin(processes, env, row, Path(folder), fake_input)
+    starts = {"sway": _start_sway, "mutter": _start_mutter}
     return starts[name](processes, env, row, Path(folder))
 
 
@@ -255,7 +260,7 @@ def _start_mutter(processes, env, row, folder):
     return desktop
 
 
-def _start_kwin(processes, env, row, folder):
+def _start_kwin(processes, env, row, folder, fake_input):
     # kwin runs as whoever runs the check, root too. It reads no settings of the user's, so
     # kwin's own defaults decide, as on a fresh Plasma desktop: focus-stealing prevention
     # "Low", under which it hands a token only to the window with the keyboard, and honours it
@@ -302,7 +307,11 @@ def _start_kwin(processes, env, row, folder):
                          seen=lambda: "no XWayland display yet")
     desktop = KwinDesktop(row, process, socket, x_display, {"DISPLAY": x_display}, log)
     desktop.home = home
-    desktop.bus_env = env
+    desktop.bus = _bus(env["DBUS_SESSION_BUS_ADDRESS"])
+    desktop.client_env = _client_env(env, desktop, folder)
+    # Headless, kwin has no keyboard and no pointer: the fake input device is added to the seat
+    # once, and kept, so that every window binds its keyboard and pointer before the first key.
+    desktop.fake_input = _FakeInput(processes, fake_input, desktop)
     return desktop
 
 
@@ -546,3 +555,135 @@ def _start_wayvnc(processes, desktop, folder):
     _wait_step("wayvnc's keyboard and pointer on sway's seat", both_devices, desktop,
                seen=lambda: f"seats: {desktop.tree('get_seats')}")
     desktop.vnc = VncInput(socket)
+
+
+def _bus(address):
+    from gi.repository import Gio
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+             Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+def _call(bus, destination, path, interface, method, arguments=None, fds=None):
+    from gi.repository import Gio
+    if fds is None:
+        return bus.call_sync(destination, path, interface, method, arguments, None,
+                             Gio.DBusCallFlags.NONE, WAIT_SECONDS * 1000, None).unpack()
+    reply, _ = bus.call_with_unix_fd_list_sync(destination, path, interface, method, arguments,
+                                               None, Gio.DBusCallFlags.NONE,
+                                               WAIT_SECONDS * 1000, fds, None)
+    return reply.unpack()
+
+
+class _FakeInput:
+    """The tests' fake-input tool, kept running: a command a line, each answered once kwin has
+    taken it."""
+
+    def __init__(self, processes, tool, desktop):
+        self.desktop = desktop
+        with open(processes.folder / "fake-input.log", "ab") as log:
+            self.process = subprocess.Popen(
+                ["setpriv", "--pdeathsig", "TERM", "--", str(tool)], env=desktop.client_env,
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+        self.process.log_name = "fake-input"
+        processes.started.append(self.process)
+        self.ready = read_line(self.process.stdout.fileno())
+        if self.ready != "ready":
+            self.process.wait(timeout=5)
+            raise Failure(f"fake-input did not start: {processes.log_tail(self.process)}")
+
+    def play(self, *commands):
+        for command in commands:
+            self.process.stdin.write(f"{command}\n".encode())
+            self.process.stdin.flush()
+            if read_line(self.process.stdout.fileno()) != "done":
+                raise Failure(f"fake-input did not carry out '{command}'")
+
+
+class KwinDesktop(Desktop):
+    """kwin_wayland: the pupil's keyboard and mouse are kwin's fake input device (Plasma's way
+    for a remote input such as KDE Connect's), played by the tests' fake-input tool with the
+    kernel's key codes; the screen is read through kwin's ScreenShot2 on D-Bus; the windows,
+    their places and the active one come from a script kwin runs."""
+
+    def press_key(self, keysym):
+        if keysym not in KERNEL_KEY_CODES:
+            raise ValueError(f"no kernel key code known for {keysym}")
+        code = KERNEL_KEY_CODES[keysym]
+        self.fake_input.play(f"key {code} 1", f"key {code} 0")
+
+    def click_at(self, x, y):
+        self.fake_input.play(f"move {x} {y}", f"button {BTN_LEFT} 1", f"button {BTN_LEFT} 0")
+
+    def screen_pixels(self, x, y, width, height):
+        from gi.repository import Gio, GLib
+        read_end, write_end = os.pipe()
+        fds = Gio.UnixFDList.new()
+        handle = fds.append(write_end)
+        os.close(write_end)
+        try:
+            (shot,) = _call(self.bus, "org.kde.KWin", "/org/kde/KWin/ScreenShot2",
+                            "org.kde.KWin.ScreenShot2", "CaptureArea",
+                            GLib.Variant("(iiuua{sv}h)", (x, y, width, height, {}, handle)), fds)
+            # kwin writes the picture as raw rows of 32-bit pixels, then closes its end.
+            size = shot["stride"] * shot["height"]
+            data = b""
+            while len(data) < size:
+                chunk = os.read(read_end, size - len(data))
+                if not chunk:
+                    break
+                data += chunk
+        finally:
+            os.close(read_end)
+        if len(data) != size:
+            raise Failure(f"kwin's screenshot gave {len(data)} of {size} bytes")
+        return data
+
+    def windows(self):
+        # kwin marks an X11 window whose title another one has already with " <2>" (and a
+        # left-to-right mark): the title is given without it. bufferGeometry is the client's
+        # own surface, the inner area where kwin draws no frame around it.
+        self.queries = getattr(self, "queries", 0) + 1
+        name = f"query-{self.queries}"
+        script = self.home / f"{name}.js"
+        script.write_text(f"""
+for (const window of workspace.clientList())
+    print("{name}: " + JSON.stringify({{
+        title: window.caption.replace(/ <[0-9]+>\\u200e?$/, ""), pid: window.pid,
+        focused: window === workspace.activeClient, geometry: window.bufferGeometry,
+        x11: Boolean(window.windowId), shown: !window.minimized}}));
+print("{name}: end");
+""")
+        (script_id,) = _call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting",
+                             "loadScript", _variant("(ss)", (str(script), name)))
+        if script_id < 0:
+            raise Failure(f"kwin took no script ({script_id})")
+        _call(self.bus, "org.kde.KWin", f"/{script_id}", "org.kde.kwin.Script", "run")
+        prefix = f"js: {name}: "
+
+        def printed():
+            lines = [line[len(prefix):] for line in
+                     self.log.read_text(errors="replace").splitlines()
+                     if line.startswith(prefix)]
+            return lines if lines and lines[-1] == "end" else None
+
+        lines = _wait_step(f"kwin to run the script {name}", printed, self, timeout=5)
+        _call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting",
+              "unloadScript", _variant("(s)", (name,)))
+        script.unlink()
+        found = []
+        for line in lines[:-1]:
+            window = json.loads(line)
+            if not window["shown"]:
+                continue
+            geometry = window["geometry"]
+            found.append(Window(window["title"], window["pid"],
+                                (round(geometry["x"]), round(geometry["y"]),
+                                 round(geometry["width"]), round(geometry["height"])),
+                                window["focused"], not window["x11"]))
+        return found
+
+
+def _variant(kind, values):
+    from gi.repository import GLib
+    return GLib.Variant(kind, values)
