@@ -96,6 +96,9 @@ def start_compositor(processes, env, name, folder, fake_input=None):
 class Desktop:
     """A running compositor: its sockets, its process, its windows and its seats."""
 
+    # Whether the seat learns the program's native windows from its Wayland log (mutter).
+    needs_client_log = False
+
     def __init__(self, row, process, wayland_socket, x_display, x_env, log):
         self.row = row
         self.process = process
@@ -103,7 +106,7 @@ class Desktop:
         self.x_display = x_display
         self.x_env = x_env
         self.log = Path(log)
-        self.client_logs = []
+        self.client_logs = {}
 
     def program_env(self, env, way):
         """env as the compositor's session gives it to a program, natively (no DISPLAY, so the
@@ -116,16 +119,19 @@ class Desktop:
         program_env["WAYLAND_DISPLAY"] = self.wayland_socket
         if way == "xwayland":
             program_env.update(self.x_env)
+        elif self.needs_client_log:
+            program_env["WAYLAND_DEBUG"] = "client"
         return program_env
 
-    def seat(self, way, client_log=None):
-        """The pupil's seat for the program's windows of that way. client_log: the program's
-        standard error, where program_env has it log its Wayland traffic: on mutter, which
-        tells no other client of its native windows, how the seat learns them."""
+    def seat(self, way, client_log=None, client_pid=0):
+        """The pupil's seat for the program's windows of that way. client_log: the standard
+        error of the program (process client_pid), where program_env has it log its Wayland
+        traffic: on mutter, which tells no other client of its native windows, how the seat
+        learns them."""
         if way not in WAYS:
             raise ValueError(f"unknown way {way}: native or xwayland")
         if client_log is not None:
-            self.client_logs.append(Path(client_log))
+            self.client_logs[Path(client_log)] = client_pid
         return Seat(self, way)
 
     def windows(self):
@@ -229,6 +235,9 @@ def _start_mutter(processes, env, row, folder):
         raise Failure("mutter needs a session bus: start_buses first")
     home, runtime = _folder(folder, "mutter")
     socket = runtime / "vedoznay-check"
+    # Mutter shows its screen to a remote desktop, and takes absolute pointer places from it,
+    # only through a PipeWire stream: a PipeWire daemon of the desktop's own runs beside it.
+    pipewire = _start_pipewire(processes, env, runtime, folder)
     log = _log_file(folder, "mutter")
     # Its log says why it gives a window the keyboard or refuses to (MUTTER_DEBUG=focus).
     mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
@@ -253,10 +262,17 @@ def _start_mutter(processes, env, row, folder):
     if auth:
         x_env["XAUTHORITY"] = str(auth[0])
     desktop = MutterDesktop(row, process, socket, x_display, x_env, log)
+    desktop.pipewire = pipewire
     # A headless mutter has no keyboard, and without one no window has the keyboard's focus and
     # no launcher a serial that lets its token bring a window forward: a virtual keyboard and
-    # pointer come through mutter's remote desktop, for as long as the desktop runs.
-    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"])
+    # pointer come through mutter's remote desktop, for as long as the desktop runs, with a
+    # stream of its screen.
+    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"], desktop)
+    desktop.pointer_at = None
+    desktop.moves = []
+    desktop.origins = {}
+    desktop.places = {}
+    desktop.eyes = PipeWireEyes(desktop.remote.node, runtime, processes, desktop)
     return desktop
 
 
@@ -414,8 +430,9 @@ def _descends_from(pid, ancestor):
     return False
 
 
-def _wait_step(what, condition, desktop, seen=None, timeout=WAIT_SECONDS):
-    return wait_for(what, condition, seen=seen, timeout=timeout, alive=(desktop.process,))
+def _wait_step(what, condition, desktop, seen=None, timeout=WAIT_SECONDS, alive=()):
+    return wait_for(what, condition, seen=seen, timeout=timeout,
+                    alive=(desktop.process, *alive))
 
 
 # The kernel's codes of the keys the checks press (linux/input-event-codes.h), by X keysym, for
@@ -687,3 +704,352 @@ print("{name}: end");
 def _variant(kind, values):
     from gi.repository import GLib
     return GLib.Variant(kind, values)
+
+
+def _start_pipewire(processes, env, runtime, folder):
+    if shutil.which("pipewire") is None or shutil.which("pw-link") is None:
+        raise Skip("PipeWire is not installed (Debian package pipewire): mutter's seat cannot "
+                   "see its screen")
+    pipewire_env = {"PATH": env.get("PATH", os.defpath), "XDG_RUNTIME_DIR": str(runtime),
+                    "HOME": str(runtime.parent)}
+    process = processes.start("pipewire", ["pipewire"], pipewire_env)
+    socket = runtime / "pipewire-0"
+
+    def up():
+        _ended_says(process, folder / "pipewire.log")
+        return socket.is_socket()
+
+    wait_for("PipeWire to start", up, alive=(process,))
+    return process
+
+
+class MutterRemoteDesktop:
+    """A session of mutter's remote desktop on the session bus, with a stream of its screen:
+    its virtual keyboard takes keysyms, its pointer absolute places on the stream. Mutter keeps
+    the session, and its devices, as long as this connection to the bus."""
+
+    REMOTE = "org.gnome.Mutter.RemoteDesktop"
+    CAST = "org.gnome.Mutter.ScreenCast"
+    LEFT_SHIFT = 42  # evdev's code: a key that types nothing
+
+    def __init__(self, address, desktop):
+        from gi.repository import GLib
+        self.bus = _bus(address)
+
+        def owned():
+            return all(_call(self.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus", "NameHasOwner", _variant("(s)", (name,)))[0]
+                       for name in (self.REMOTE, self.CAST))
+
+        _wait_step("mutter's remote desktop and screen cast on the bus", owned, desktop)
+        (self.session,) = _call(self.bus, self.REMOTE, "/org/gnome/Mutter/RemoteDesktop",
+                                self.REMOTE, "CreateSession")
+        (session_id,) = _call(self.bus, self.REMOTE, self.session,
+                              "org.freedesktop.DBus.Properties", "Get",
+                              _variant("(ss)", (self.REMOTE + ".Session", "SessionId")))
+        (cast,) = _call(self.bus, self.CAST, "/org/gnome/Mutter/ScreenCast", self.CAST,
+                        "CreateSession",
+                        _variant("(a{sv})", ({"remote-desktop-session-id":
+                                              GLib.Variant("s", session_id)},)))
+        # The pointer is not drawn into the picture: the screen as the windows show it.
+        (self.stream,) = _call(self.bus, self.CAST, cast, self.CAST + ".Session",
+                               "RecordMonitor",
+                               _variant("(sa{sv})", ("", {"cursor-mode": GLib.Variant("u", 0)})))
+        nodes = []
+        self.bus.signal_subscribe(self.CAST, self.CAST + ".Stream", "PipeWireStreamAdded",
+                                  self.stream, None, 0,
+                                  lambda *signal: nodes.append(signal[5].unpack()[0]))
+        self.notify("Start")
+        context = GLib.MainContext.default()
+
+        def streaming():
+            context.iteration(False)
+            return nodes[0] if nodes else None
+
+        self.node = _wait_step("mutter's screen stream", streaming, desktop)
+        # Mutter makes each device when it is first used.
+        for pressed in (True, False):
+            self.notify("NotifyKeyboardKeycode", "(ub)", (self.LEFT_SHIFT, pressed))
+
+    def notify(self, method, kind=None, values=None):
+        _call(self.bus, self.REMOTE, self.session, self.REMOTE + ".Session", method,
+              None if kind is None else _variant(kind, values))
+
+
+class PipeWireEyes:
+    """The latest picture of mutter's screen stream, from pipewire_eyes.py: its input linked to
+    the stream's output by hand (pw-link), as a session manager would. (Consumed in this
+    process instead, through the same GStreamer pipeline, the stream never agrees on a format
+    with mutter 43.)"""
+
+    def __init__(self, node, runtime, processes, desktop):
+        self.link_env = dict(os.environ, PIPEWIRE_RUNTIME_DIR=str(runtime))
+        # Mutter's stream offers its formats once its port is there.
+        output = _wait_step("mutter's stream on PipeWire", lambda: self.ports("-o", "mutter:"),
+                            desktop)
+        with open(processes.folder / "pipewire-eyes.log", "ab") as log:
+            self.process = subprocess.Popen(
+                ["setpriv", "--pdeathsig", "TERM", "--", str(Path(__file__).parent /
+                                                             "pipewire_eyes.py"), str(node)],
+                env=self.link_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+        self.process.log_name = "pipewire-eyes"
+        processes.started.append(self.process)
+        own = _wait_step("the eyes' input on PipeWire",
+                         lambda: self.ports("-i", "vedoznay-eyes:"), desktop,
+                         alive=(self.process,))
+        subprocess.run(["pw-link", output[0], own[0]], env=self.link_env, check=True,
+                       stdout=subprocess.DEVNULL, timeout=WAIT_SECONDS)
+        # Mutter agrees on the stream's format as it paints its next frame, which an idle
+        # screen does not: the pointer, moved to the middle of the screen, has it paint.
+        desktop.click_at(1024 // 2 + 1, 768 // 2, press=False)
+        desktop.click_at(1024 // 2, 768 // 2, press=False)
+        if read_line(self.process.stdout.fileno()) != "ready":
+            raise Failure(f"no picture of mutter's screen: {processes.log_tail(self.process)}")
+
+    def ports(self, direction, prefix):
+        listed = subprocess.run(["pw-link", direction], env=self.link_env, check=False,
+                                stdout=subprocess.PIPE, timeout=WAIT_SECONDS).stdout.decode()
+        return [port.strip() for port in listed.splitlines() if port.strip().startswith(prefix)]
+
+    def pixels(self, x, y, width, height):
+        self.process.stdin.write(f"{x} {y} {width} {height}\n".encode())
+        self.process.stdin.flush()
+        out = self.process.stdout
+        size = out.readline()
+        if not size.strip().isdigit():
+            raise Failure("pipewire_eyes gave no picture")
+        return out.read(int(size))
+
+
+class MutterDesktop(Desktop):
+    """mutter: the pupil's keyboard and mouse are its remote desktop's virtual devices, which
+    take keysyms and absolute places on the stream of its screen, and the screen is read from
+    that stream. Mutter lists its windows to no other client: its X11 windows are read on its
+    XWayland (the client list and the active window it keeps on the root), its native ones from
+    what it tells their client (the client's Wayland log): which has the keyboard, and, from the
+    pointer's place in a window as the pointer crosses it, where the window is."""
+
+    BUTTON_LEFT = 0x110
+    needs_client_log = True
+
+    def press_key(self, keysym):
+        code = _keysym(keysym)
+        for pressed in (True, False):
+            self.remote.notify("NotifyKeyboardKeysym", "(ub)", (code, pressed))
+
+    def click_at(self, x, y, press=True):
+        self.pointer_at = (x, y)
+        self.moves.append(({log: _size(log) for log in self.client_logs}, (x, y)))
+        self.remote.notify("NotifyPointerMotionAbsolute", "(sdd)",
+                           (self.remote.stream, float(x), float(y)))
+        if press:
+            for pressed in (True, False):
+                self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, pressed))
+
+    def screen_pixels(self, x, y, width, height):
+        return self.eyes.pixels(x, y, width, height)
+
+    def windows(self):
+        return self.x_windows() + [window for log, pid in self.client_logs.items()
+                                   for window in self.native_windows(log, pid)]
+
+    def x_windows(self):
+        from Xlib import X
+        from Xlib import display as xdisplay
+        from Xlib.error import XError
+        saved = os.environ.get("XAUTHORITY")
+        os.environ["XAUTHORITY"] = self.x_env.get("XAUTHORITY", "")
+        try:
+            connection = xdisplay.Display(self.x_display)
+        finally:
+            if saved is None:
+                del os.environ["XAUTHORITY"]
+            else:
+                os.environ["XAUTHORITY"] = saved
+        found = []
+        try:
+            root = connection.screen().root
+            atom = connection.intern_atom
+
+            def cardinals(window, name):
+                value = window.get_full_property(atom(name), X.AnyPropertyType)
+                return list(value.value) if value is not None else []
+
+            active = cardinals(root, "_NET_ACTIVE_WINDOW")
+            for id in cardinals(root, "_NET_CLIENT_LIST"):
+                window = connection.create_resource_object("window", id)
+                try:
+                    if window.get_attributes().map_state != X.IsViewable:
+                        continue
+                    name = window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
+                    title = name.value.decode() if name is not None else ""
+                    pid = (cardinals(window, "_NET_WM_PID") or [0])[0]
+                    geometry = window.get_geometry()
+                    place = root.translate_coords(window, 0, 0)
+                    found.append(Window(title, pid, (place.x, place.y, geometry.width,
+                                                     geometry.height),
+                                        active[:1] == [id], False))
+                except XError:
+                    continue  # gone while it was read
+        finally:
+            connection.close()
+        return found
+
+    def native_windows(self, log, pid):
+        seen = _ClientLog(log)
+        if any(key not in self.origins and seen.margins(key) for key in seen.toplevels):
+            self.find_origins(log, seen)
+            seen = _ClientLog(log)
+        found = []
+        for key, toplevel in seen.toplevels.items():
+            if key not in self.origins or not seen.margins(key):
+                continue
+            width, height = seen.buffer_sizes[toplevel["surface"]]
+            left, top = seen.margins(key)
+            x, y = self.origins[key]
+            self.places[toplevel["title"]] = (x, y, width, height)
+            found.append(Window(toplevel["title"], pid,
+                                (x + left, y + top, width - 2 * left, height - top - left),
+                                seen.keyboard == toplevel["surface"], True))
+        return found
+
+    def learn_origins(self, log):
+        """Where the client's surfaces are, from the pointer's places in them that it heard:
+        each place it heard after the pointer was moved somewhere is that somewhere."""
+        seen = _ClientLog(log)
+        last = {}
+        for offset, key, local in seen.pointer:
+            moved = [place for sizes, place in self.moves if sizes.get(log, 0) <= offset]
+            if not moved:
+                continue
+            origin = (moved[-1][0] - local[0], moved[-1][1] - local[1])
+            # Mutter's first places on its stream, before the stream has settled, are not
+            # where the pointer was sent: a place is taken once two motions in a row agree.
+            if last.get(key) == origin and origin == (round(origin[0]), round(origin[1])):
+                self.origins[key] = (round(origin[0]), round(origin[1]))
+            last[key] = origin
+        return seen
+
+    def find_origins(self, log, seen):
+        """Moves the pointer over the screen, from its middle outwards, on a grid finer than the
+        smallest window not yet found, until the client has heard it move in each of its
+        windows (or the screen is crossed), then back where it was. Each place is tried a
+        pixel apart too: the first move may only enter a window."""
+        step = min(min(seen.buffer_sizes[seen.toplevels[key]["surface"]]) for key in
+                   seen.toplevels if key not in self.origins and seen.margins(key))
+        seen = self.learn_origins(log)
+        back = self.pointer_at
+        # Where a window of the same title was last found comes first: a box shown again.
+        known = [(x + width // 2, y + height // 2) for title, (x, y, width, height) in
+                 self.places.items() if any(seen.toplevels[key]["title"] == title and
+                                            key not in self.origins for key in seen.toplevels)]
+        for x, y in known + _spiral(1024, 768, max(20, min(200, step - 4))):
+            if all(key in self.origins for key in seen.toplevels):
+                break
+            for place in ((x, y), (x + 1, y), (x + 1, y + 1)):
+                before = _size(log)
+                self.click_at(*place, press=False)
+                try:
+                    wait_for("the client to hear the pointer",
+                             lambda: _size(log) > before and _ClientLog(log).heard_after(before),
+                             timeout=0.1)
+                except Failure:
+                    break
+            seen = self.learn_origins(log)
+        if back is not None and back != self.pointer_at:
+            self.click_at(*back, press=False)
+
+
+def _size(path):
+    try:
+        return path.stat().st_size
+    except OSError:
+        return 0
+
+
+def _spiral(width, height, step):
+    middle = (width // 2, height // 2)
+    places = [(x, y) for x in range(step // 2, width, step) for y in range(step // 2, height, step)]
+    return sorted(places, key=lambda place: (place[0] - middle[0]) ** 2 +
+                  (place[1] - middle[1]) ** 2)
+
+
+class _ClientLog:
+    """What a Wayland client's log (WAYLAND_DEBUG=client) says of its top-level windows: their
+    surfaces, titles and sizes, the surface with the keyboard, and the pointer's places heard
+    in them, each with the log's offset where it was heard."""
+
+    def __init__(self, path):
+        self.path = path
+        self.toplevels = {}
+        self.buffer_sizes = {}
+        self.keyboard = None
+        self.pointer = []
+        roles, live, buffers, pointer_in = {}, {}, {}, None
+        offset = 0
+        with open(path, "rb") as text:
+            for raw in text:
+                line = raw.decode(errors="replace")
+                offset += len(raw)
+                if (found := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), "
+                                       r"wl_surface@(\d+)\)", line)):
+                    roles[found[1]] = found[2]
+                elif (found := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id "
+                                         r"xdg_toplevel@(\d+)\)", line)):
+                    key = (found[2], offset)
+                    live[found[2]] = key
+                    self.toplevels[key] = {"surface": roles.get(found[1]), "title": "",
+                                           "fixed": None}
+                elif (found := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line)):
+                    if found[1] in live:
+                        self.toplevels[live[found[1]]]["title"] = found[2]
+                elif (found := re.search(r"xdg_toplevel@(\d+)\.set_max_size\((\d+), (\d+)\)",
+                                         line)):
+                    if found[1] in live:
+                        self.toplevels[live[found[1]]]["fixed"] = (int(found[2]), int(found[3]))
+                elif (found := re.search(r"xdg_toplevel@(\d+)\.destroy\(", line)):
+                    self.toplevels.pop(live.pop(found[1], None), None)
+                elif (found := re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, "
+                                         r"(\d+), (\d+),", line)):
+                    buffers[found[1]] = (int(found[2]), int(found[3]))
+                elif (found := re.search(r"wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line)):
+                    if found[2] in buffers:
+                        self.buffer_sizes[found[1]] = buffers[found[2]]
+                elif (found := re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)",
+                                         line)):
+                    self.keyboard = found[1]
+                elif re.search(r"wl_keyboard@\d+\.leave\(", line):
+                    self.keyboard = None
+                elif (found := re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+)",
+                                         line)):
+                    # (Mutter's place with an enter is not always where the pointer went: only
+                    # the motions' places are taken.)
+                    pointer_in = found[1]
+                    self.pointer.append((offset, None, None))
+                elif (found := re.search(r"wl_pointer@\d+\.motion\(\d+, ([-0-9.]+), "
+                                         r"([-0-9.]+)\)", line)):
+                    self._heard(offset, pointer_in, live, (None, pointer_in, *found.groups()))
+                elif re.search(r"wl_pointer@\d+\.leave\(", line):
+                    pointer_in = None
+                    self.pointer.append((offset, None, None))
+        self.heard_anything = [heard[0] for heard in self.pointer]
+        self.pointer = [heard for heard in self.pointer if heard[1] in self.toplevels]
+
+    def _heard(self, offset, surface, live, found):
+        for key in live.values():
+            if key in self.toplevels and self.toplevels[key]["surface"] == surface:
+                self.pointer.append((offset, key, (float(found[2]), float(found[3]))))
+
+    def heard_after(self, offset):
+        return any(heard > offset for heard in self.heard_anything)
+
+    def margins(self, key):
+        """The frame the toolkit draws around a window of fixed size itself (mutter draws none
+        around a native window): its surface is that size and the frame, the same on the left,
+        the right and at the bottom. None while the window has no picture yet."""
+        toplevel = self.toplevels[key]
+        size = self.buffer_sizes.get(toplevel["surface"])
+        if not toplevel["fixed"] or not size:
+            return None
+        left = (size[0] - toplevel["fixed"][0]) // 2
+        return left, size[1] - toplevel["fixed"][1] - left
