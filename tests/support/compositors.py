@@ -29,6 +29,7 @@ import pwd
 import re
 import shutil
 import subprocess
+import time
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -272,6 +273,7 @@ def _start_mutter(processes, env, row, folder):
     desktop.moves = []
     desktop.origins = {}
     desktop.places = {}
+    desktop.logs_read = {}
     desktop.eyes = PipeWireEyes(desktop.remote.node, runtime, processes, desktop)
     return desktop
 
@@ -403,6 +405,23 @@ class Seat:
             if window.title == title and (pid is None or _descends_from(window.pid, pid)):
                 return window
         return None
+
+    def settled_window(self, title, pid=None, timeout=WAIT_SECONDS):
+        """The window of that title once the desktop has done placing it: the same inner area
+        on two looks a tenth of a second apart. (sway moves a window it has just mapped, once it
+        has framed it; mutter places a native one only as it is first shown.)"""
+        last = [None]
+
+        def settled():
+            window = self.window(title, pid)
+            if window is not None and last[0] is not None and window.inner == last[0].inner:
+                return window
+            last[0] = window
+            time.sleep(0.1)
+            return None
+
+        return wait_for(f"the window '{title}' to settle", settled, timeout=timeout,
+                        seen=lambda: f"last seen {last[0]}", alive=(self.desktop.process,))
 
     def keyboard_owner(self):
         """The title of the window the desktop says has the keyboard, of either way; None
@@ -552,8 +571,10 @@ class VncInput:
             self.socket.sendall(self.struct.pack(">BBxxI", 4, down, keysym))
 
     def click(self, x, y):
-        for buttons in (0, 1, 0):
-            self.socket.sendall(self.struct.pack(">BBHH", 5, buttons, x, y))
+        # The pointer comes from a pixel beside the place, as a hand's does: on sway, a window
+        # on XWayland that the pointer enters with the press itself hears it elsewhere.
+        for buttons, place in ((0, (max(x - 1, 0), y)), (0, (x, y)), (1, (x, y)), (0, (x, y))):
+            self.socket.sendall(self.struct.pack(">BBHH", 5, buttons, *place))
 
 
 def _start_wayvnc(processes, desktop, folder):
@@ -896,10 +917,10 @@ class MutterDesktop(Desktop):
         return found
 
     def native_windows(self, log, pid):
-        seen = _ClientLog(log)
+        seen = self.read_log(log)
         if any(key not in self.origins and seen.margins(key) for key in seen.toplevels):
             self.find_origins(log, seen)
-            seen = _ClientLog(log)
+            seen = self.read_log(log)
         found = []
         for key, toplevel in seen.toplevels.items():
             if key not in self.origins or not seen.margins(key):
@@ -913,10 +934,15 @@ class MutterDesktop(Desktop):
                                 seen.keyboard == toplevel["surface"], True))
         return found
 
+    def read_log(self, log):
+        if log not in self.logs_read:
+            self.logs_read[log] = _ClientLog(log)
+        return self.logs_read[log].update()
+
     def learn_origins(self, log):
         """Where the client's surfaces are, from the pointer's places in them that it heard:
         each place it heard after the pointer was moved somewhere is that somewhere."""
-        seen = _ClientLog(log)
+        seen = self.read_log(log)
         last = {}
         for offset, key, local in seen.pointer:
             moved = [place for sizes, place in self.moves if sizes.get(log, 0) <= offset]
@@ -933,29 +959,41 @@ class MutterDesktop(Desktop):
     def find_origins(self, log, seen):
         """Moves the pointer over the screen, from its middle outwards, on a grid finer than the
         smallest window not yet found, until the client has heard it move in each of its
-        windows (or the screen is crossed), then back where it was. Each place is tried a
-        pixel apart too: the first move may only enter a window."""
-        step = min(min(seen.buffer_sizes[seen.toplevels[key]["surface"]]) for key in
-                   seen.toplevels if key not in self.origins and seen.margins(key))
-        seen = self.learn_origins(log)
-        back = self.pointer_at
+        windows (or the screen is crossed), then back where it was. Over a window not yet
+        found, the pointer moves on by a pixel until two places agree: mutter shows a window it
+        has just mapped growing to its size, and its places in it are not yet the window's."""
+        def missing():
+            return [key for key in seen.toplevels
+                    if key not in self.origins and seen.margins(key)]
+
+        step = min(min(seen.buffer_sizes[seen.toplevels[key]["surface"]]) for key in missing())
         # Where a window of the same title was last found comes first: a box shown again.
         known = [(x + width // 2, y + height // 2) for title, (x, y, width, height) in
-                 self.places.items() if any(seen.toplevels[key]["title"] == title and
-                                            key not in self.origins for key in seen.toplevels)]
-        for x, y in known + _spiral(1024, 768, max(20, min(200, step - 4))):
-            if all(key in self.origins for key in seen.toplevels):
+                 self.places.items() if any(seen.toplevels[key]["title"] == title
+                                            for key in missing())]
+        # Then the top left corner, where mutter 43 puts a native dialog (of a size not known
+        # at its first configure): the middle of the window there, which the window covers
+        # first as it grows. Then the middle of the screen outwards.
+        for key in missing():
+            width, height = seen.buffer_sizes[seen.toplevels[key]["surface"]]
+            known.append((12 + width // 2, 1 + height // 2))
+        grid = max(20, min(200, step - 4))
+        back = self.pointer_at
+        for x, y in known + _spiral(1024, 768, grid):
+            if not missing():
                 break
-            for place in ((x, y), (x + 1, y), (x + 1, y + 1)):
+            for attempt in range(60):
                 before = _size(log)
-                self.click_at(*place, press=False)
+                self.click_at(x + attempt % 2, y + attempt // 2 % 2, press=False)
                 try:
                     wait_for("the client to hear the pointer",
-                             lambda: _size(log) > before and _ClientLog(log).heard_after(before),
+                             lambda: _size(log) > before and self.read_log(log).heard_after(before),
                              timeout=0.1)
                 except Failure:
                     break
-            seen = self.learn_origins(log)
+                seen = self.learn_origins(log)
+                if seen.heard[-1][1] not in missing() and attempt > 0:
+                    break
         if back is not None and back != self.pointer_at:
             self.click_at(*back, press=False)
 
@@ -977,71 +1015,82 @@ def _spiral(width, height, step):
 class _ClientLog:
     """What a Wayland client's log (WAYLAND_DEBUG=client) says of its top-level windows: their
     surfaces, titles and sizes, the surface with the keyboard, and the pointer's places heard
-    in them, each with the log's offset where it was heard."""
+    in them, each with the log's offset where it was heard. Read on from where it was left
+    each time it is brought up to date."""
 
     def __init__(self, path):
         self.path = path
         self.toplevels = {}
         self.buffer_sizes = {}
         self.keyboard = None
-        self.pointer = []
-        roles, live, buffers, pointer_in = {}, {}, {}, None
-        offset = 0
-        with open(path, "rb") as text:
+        self.heard = []
+        self.offset = 0
+        self.roles, self.live, self.buffers, self.pointer_in = {}, {}, {}, None
+
+    @property
+    def pointer(self):
+        return [heard for heard in self.heard if heard[1] in self.toplevels]
+
+    def update(self):
+        with open(self.path, "rb") as text:
+            text.seek(self.offset)
             for raw in text:
-                line = raw.decode(errors="replace")
-                offset += len(raw)
-                if (found := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), "
-                                       r"wl_surface@(\d+)\)", line)):
-                    roles[found[1]] = found[2]
-                elif (found := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id "
-                                         r"xdg_toplevel@(\d+)\)", line)):
-                    key = (found[2], offset)
-                    live[found[2]] = key
-                    self.toplevels[key] = {"surface": roles.get(found[1]), "title": "",
-                                           "fixed": None}
-                elif (found := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line)):
-                    if found[1] in live:
-                        self.toplevels[live[found[1]]]["title"] = found[2]
-                elif (found := re.search(r"xdg_toplevel@(\d+)\.set_max_size\((\d+), (\d+)\)",
-                                         line)):
-                    if found[1] in live:
-                        self.toplevels[live[found[1]]]["fixed"] = (int(found[2]), int(found[3]))
-                elif (found := re.search(r"xdg_toplevel@(\d+)\.destroy\(", line)):
-                    self.toplevels.pop(live.pop(found[1], None), None)
-                elif (found := re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, "
-                                         r"(\d+), (\d+),", line)):
-                    buffers[found[1]] = (int(found[2]), int(found[3]))
-                elif (found := re.search(r"wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line)):
-                    if found[2] in buffers:
-                        self.buffer_sizes[found[1]] = buffers[found[2]]
-                elif (found := re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)",
-                                         line)):
-                    self.keyboard = found[1]
-                elif re.search(r"wl_keyboard@\d+\.leave\(", line):
-                    self.keyboard = None
-                elif (found := re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+)",
-                                         line)):
-                    # (Mutter's place with an enter is not always where the pointer went: only
-                    # the motions' places are taken.)
-                    pointer_in = found[1]
-                    self.pointer.append((offset, None, None))
-                elif (found := re.search(r"wl_pointer@\d+\.motion\(\d+, ([-0-9.]+), "
-                                         r"([-0-9.]+)\)", line)):
-                    self._heard(offset, pointer_in, live, (None, pointer_in, *found.groups()))
-                elif re.search(r"wl_pointer@\d+\.leave\(", line):
-                    pointer_in = None
-                    self.pointer.append((offset, None, None))
-        self.heard_anything = [heard[0] for heard in self.pointer]
-        self.pointer = [heard for heard in self.pointer if heard[1] in self.toplevels]
+                if not raw.endswith(b"\n"):
+                    break
+                self.offset += len(raw)
+                self._read(raw.decode(errors="replace"))
+        return self
+
+    def _read(self, line):
+        roles, live, buffers, offset = self.roles, self.live, self.buffers, self.offset
+        if (found := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), "
+                               r"wl_surface@(\d+)\)", line)):
+            roles[found[1]] = found[2]
+        elif (found := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id "
+                                 r"xdg_toplevel@(\d+)\)", line)):
+            key = (found[2], offset)
+            live[found[2]] = key
+            self.toplevels[key] = {"surface": roles.get(found[1]), "title": "", "fixed": None}
+        elif (found := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line)):
+            if found[1] in live:
+                self.toplevels[live[found[1]]]["title"] = found[2]
+        elif (found := re.search(r"xdg_toplevel@(\d+)\.set_max_size\((\d+), (\d+)\)", line)):
+            if found[1] in live:
+                self.toplevels[live[found[1]]]["fixed"] = (int(found[2]), int(found[3]))
+        elif (found := re.search(r"xdg_toplevel@(\d+)\.destroy\(", line)):
+            self.toplevels.pop(live.pop(found[1], None), None)
+        elif (found := re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, "
+                                 r"(\d+), (\d+),", line)):
+            buffers[found[1]] = (int(found[2]), int(found[3]))
+        elif (found := re.search(r"wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line)):
+            if found[2] in buffers:
+                self.buffer_sizes[found[1]] = buffers[found[2]]
+        elif (found := re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)", line)):
+            self.keyboard = found[1]
+        elif re.search(r"wl_keyboard@\d+\.leave\(", line):
+            self.keyboard = None
+        elif (found := re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+)", line)):
+            # (Mutter's place with an enter is not always where the pointer went: only the
+            # motions' places are taken.)
+            self.pointer_in = found[1]
+            self.heard.append((offset, None, None))
+        elif (found := re.search(r"wl_pointer@\d+\.motion\(\d+, ([-0-9.]+), ([-0-9.]+)\)",
+                                 line)):
+            self._heard(offset, self.pointer_in, live,
+                        (None, self.pointer_in, *found.groups()))
+        elif re.search(r"wl_pointer@\d+\.leave\(", line):
+            self.pointer_in = None
+            self.heard.append((offset, None, None))
 
     def _heard(self, offset, surface, live, found):
         for key in live.values():
             if key in self.toplevels and self.toplevels[key]["surface"] == surface:
-                self.pointer.append((offset, key, (float(found[2]), float(found[3]))))
+                self.heard.append((offset, key, (float(found[2]), float(found[3]))))
+                return
+        self.heard.append((offset, None, None))
 
     def heard_after(self, offset):
-        return any(heard > offset for heard in self.heard_anything)
+        return bool(self.heard) and self.heard[-1][0] > offset
 
     def margins(self, key):
         """The frame the toolkit draws around a window of fixed size itself (mutter draws none
