@@ -52,20 +52,27 @@ sys.exit(script["main"]())
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?\s*$")
 
 class Speech:
-    """What Orca was going to say, read from its debug log."""
+    """What Orca was going to say, read from its debug log as it grows: a whole test's log is
+    megabytes, and the checks read it at every poll."""
 
     def __init__(self, log_path):
         self.path = log_path
+        self.read_up_to = 0  # the bytes read, up to the end of the last whole line
+        self.said = []
 
     def utterances(self):
         if not self.path.exists():
             return []
-        said = []
-        for line in self.path.read_text(encoding="utf-8", errors="replace").splitlines():
+        with open(self.path, "rb") as log:
+            log.seek(self.read_up_to)
+            new = log.read()
+        whole = new[:new.rfind(b"\n") + 1]
+        self.read_up_to += len(whole)
+        for line in whole.decode("utf-8", errors="replace").splitlines():
             match = SPEECH_LINE.search(line)
             if match:
-                said.append(match[1])
-        return said
+                self.said.append(match[1])
+        return list(self.said)
 
 
 class OrcaSession:
