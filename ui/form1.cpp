@@ -159,7 +159,10 @@ void Form1::chainFocusOrder() {
 void Form1::connectActions() {
     const auto wire = [this](Control button, void (quiz::Quiz::*action)()) {
         connect(static_cast<QAbstractButton*>(control(button)), &QAbstractButton::clicked, this,
-                [this, action] { (quiz_.*action)(); });
+                [this, action] {
+                    (quiz_.*action)();
+                    quizWindow_.finishAction();
+                });
     };
     wire(Control::Command1, &quiz::Quiz::Start);
     wire(Control::Command2, &quiz::Quiz::Check);

@@ -118,6 +118,9 @@ void QuizWindowAdapter::showWhatIsSeen() {
                         this->widget(over.control)->geometry().contains(place));
         }
         seen[index] = visible;
+        if (widget == leaving_) {
+            continue;  // hidden when the action ends
+        }
         const bool wasVisible = widget->isVisible();
         widget->setVisible(visible);
         if (visible && !wasVisible) {
@@ -147,11 +150,22 @@ void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
 
 void QuizWindowAdapter::Move(Control control, quiz::TwipPoint place) {
     QWidget* widget = this->widget(control);
+    if (widget->hasFocus()) {
+        leaving_ = widget;
+    }
     widget->move(toPixels(place));
     if (quiz::IsOption(control)) {
         stackAnswersInScreenOrder(controls_);
     }
     showWhatIsSeen();
+}
+
+void QuizWindowAdapter::finishAction() {
+    if (leaving_ != nullptr) {
+        // Hidden with the keyboard on it, it hands the keyboard on as Tab would.
+        leaving_ = nullptr;
+        showWhatIsSeen();
+    }
 }
 
 void QuizWindowAdapter::ShowMessage(std::string_view text) {

@@ -35,6 +35,12 @@ public:
     void ShowMessage(std::string_view text) override;
     void EndProgram() override;
 
+    // Called as each action ends, once all it changed has been told: a control moved out of the
+    // window while it had the keyboard goes only now, and the keyboard with it to the next
+    // control in the Tab order. Otherwise a screen reader would read where the keyboard fell
+    // (an answer of the last question) before what the action told (that question).
+    void finishAction();
+
 private:
     void showWhatIsSeen();
     [[nodiscard]] QWidget* widget(quiz::Control control) const;
@@ -42,6 +48,8 @@ private:
     QWidget& window_;
     const ControlWidgets& controls_;
     Announcer* announcer_ = nullptr;
+    // The control moved out of the window with the keyboard on it, shown until the action ends.
+    QWidget* leaving_ = nullptr;
     // Whether each control is set visible; it shows only while the pupil can see it.
     std::array<bool, quiz::ControlCount> shown_{};
     std::array<std::string, quiz::ControlCount> captions_;

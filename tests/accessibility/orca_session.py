@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A desktop of a test's own with Debian's screen reader on it, and what it was going to say.
 
-An X display, a session bus, the accessibility bus and its registry, speech-dispatcher with
-ALSA pointed at nothing, and Orca writing each utterance to its debug log. Nothing is read from
-or written to the user's own files: every folder the programs use lies in the session's own.
+An X display, a session bus, the accessibility bus and its registry, a window manager of the
+desktops' table or none, speech-dispatcher with ALSA pointed at nothing, and Orca writing each
+utterance to its debug log. Nothing is read from or written to the user's own files: every
+folder the programs use lies in the session's own.
 """
 
 import json
@@ -16,6 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 # pylint: disable=wrong-import-position
+from desktops import start_window_manager, wait_until_managing  # noqa: E402
 from xsession import (WAIT_SECONDS, Failure, Processes, Skip, start_buses,  # noqa: E402
                       start_display, wait_for)
 
@@ -55,32 +57,42 @@ sys.exit(script["main"]())
 SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?\s*$")
 
 class Speech:
-    """What Orca was going to say, read from its debug log."""
+    """What Orca was going to say, read from its debug log as it grows: a whole test's log is
+    megabytes, and the checks read it at every poll."""
 
     def __init__(self, log_path):
         self.path = log_path
+        self.read_up_to = 0  # the bytes read, up to the end of the last whole line
+        self.said = []
 
     def utterances(self):
         if not self.path.exists():
             return []
-        said = []
-        for line in self.path.read_text(encoding="utf-8", errors="replace").splitlines():
+        with open(self.path, "rb") as log:
+            log.seek(self.read_up_to)
+            new = log.read()
+        whole = new[:new.rfind(b"\n") + 1]
+        self.read_up_to += len(whole)
+        for line in whole.decode("utf-8", errors="replace").splitlines():
             match = SPEECH_LINE.search(line)
             if match:
-                said.append(match[1])
-        return said
+                self.said.append(match[1])
+        return list(self.said)
 
 
 class OrcaSession:
     """A desktop with Orca on it. Use as a context manager; every process ends on leaving."""
 
-    def __init__(self, folder, orca_settings=None, language="ru"):
+    def __init__(self, folder, orca_settings=None, language="ru", window_manager=None):
         self.folder = folder
         self.orca_settings = orca_settings or {}
         self.language = language
+        # A row of the desktops' table, or None for a display with no window manager.
+        self.window_manager = window_manager
         self.processes = Processes(folder)
         self.speech = Speech(folder / "orca-debug.out")
         self.orca = None
+        self.managing = None
         self.env = None
 
     def __enter__(self):
@@ -111,6 +123,10 @@ class OrcaSession:
         env["DISPLAY"] = start_display(self.processes, env)
         start_buses(self.processes, env, self.folder)
         self.env = env
+        if self.window_manager is not None:
+            self.managing = start_window_manager(self.processes, env, self.window_manager,
+                                                 self.folder)
+            wait_until_managing(self.processes, env, self.window_manager, self.managing)
         if not os.environ.get("NO_ORCA"):
             self._start_orca()
 
@@ -136,7 +152,8 @@ class OrcaSession:
         return path.read_text(encoding="utf-8", errors="replace") if path.exists() else ""
 
     def wait(self, what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
-        return wait_for(what, condition, seen=seen, timeout=timeout, alive=(self.orca, *alive))
+        running = tuple(process for process in (self.orca, self.managing) if process is not None)
+        return wait_for(what, condition, seen=seen, timeout=timeout, alive=(*running, *alive))
 
     def start(self, name, argv, extra_env=None):
         return self.processes.start(name, argv, dict(self.env, **(extra_env or {})))
@@ -145,10 +162,6 @@ class OrcaSession:
         """Runs xdotool on the session's display; its finished process, output in text."""
         return subprocess.run(["xdotool", *args], env=self.env, check=check, capture_output=True,
                               text=True, timeout=WAIT_SECONDS)
-
-    def window_exists(self, window):
-        """Whether the X window is there still: xdotool fails on a destroyed one."""
-        return self.xdotool("getwindowname", window, check=False).returncode == 0
 
     def keyboard_window(self):
         """The X window with the keyboard, and its name, as a time-out tells them."""

@@ -116,6 +116,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.control(Control::Command2));
     }
 
+    // At the last question the Next button goes from under the keyboard. The keyboard goes on to
+    // where one Tab from Next goes, the top answer, but only once the question has been told and
+    // the answers are the question's: a screen reader read that answer, and then the question.
+    void theKeyboardLeavesTheGoneNextOnceTheQuestionIsTold() {
+        testing_support::ScriptedRandom random = testing_support::OrderedRun();
+        ui::Form1 form(random);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        click(form, Control::Command1);
+        auto* next = static_cast<QAbstractButton*>(form.control(Control::Command4));
+        for (int position = 1; position < quiz::QuestionCount; ++position) {
+            testing_support::clickOption(
+                *static_cast<QRadioButton*>(form.control(Control::Option1)));
+            click(form, Control::Command2);
+            if (position < quiz::QuestionCount - 1) {
+                next->click();
+            }
+        }
+        next->setFocus(Qt::TabFocusReason);
+        auto* announcement = form.findChild<ui::Announcement*>();
+        // What a screen reader would read as the keyboard comes: the last thing told, and the
+        // control that has the keyboard.
+        QStringList heard;
+        const QMetaObject::Connection listening =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget* /*old*/, QWidget* now) {
+                heard << (announced(announcement) ? nameOf(announcement) : QString())
+                      << (now != nullptr ? nameOf(now) : QString());
+            });
+        QTest::keyClick(next, Qt::Key_Space);
+        disconnect(listening);
+        QCOMPARE(form.testRun().CurrentNumber, quiz::QuestionCount);
+        QVERIFY(!next->isVisible());
+        QWidget* top = answersShown(form)[0];
+        QCOMPARE(QApplication::focusWidget(), top);
+        QCOMPARE(heard, QStringList({nameOf(form.control(Control::Label1)) +
+                                         QStringLiteral(" Вопрооос: 14 из 14"),
+                                     nameOf(top)}));
+    }
+
     // A group box is the label of every button in it, and Orca said its caption again at every
     // arrow key; the frame is a grouping named by its caption, and labels no answer.
     void theFrameGroupsTheAnswersWithoutLabellingThem() {
