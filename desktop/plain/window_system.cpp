@@ -15,6 +15,10 @@ bool comeForward(QWidget& /*window*/, QWidget& /*withKeyboard*/, const LaunchCon
     return false;
 }
 
+bool askForKeyboard(QWidget& /*window*/, QWidget& /*box*/, std::uint32_t /*time*/) {
+    return false;
+}
+
 void unminimise(QWidget& /*window*/) {}
 
 bool onAnotherDesktop(const QWidget& /*window*/) {

@@ -11,41 +11,11 @@
 #include <QWindow>
 #include <optional>
 
-#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
-#include "desktop/x11.h"
-#endif
-
 #include "desktop/window/coming_forward.h"
+#include "desktop/window/window_system.h"
 
 namespace desktop {
 namespace {
-
-// Asks the window manager to give the window the keyboard, as of the time of the pupil's key or
-// click. The toolkit's own ask, made while its keyboard is still on the box over the window,
-// sets the X focus itself; a window manager that gives the keyboard elsewhere as the box goes
-// (openbox, to itself) may do that after it, and the keyboard is lost. The window manager hears
-// this ask after the box's going, so after its own choice. False where no window manager takes
-// such asks.
-bool askWindowManagerForKeyboard(QWidget& window, QWidget& box, std::uint32_t time) {
-#if defined(VEDOZNAY_HAVE_XCB) && QT_CONFIG(xcb)
-    xcb_connection_t* connection = x11::connection();
-    if (connection == nullptr) {
-        return false;
-    }
-    const xcb_atom_t active = x11::atoms(connection, {"_NET_ACTIVE_WINDOW"})[0];
-    if (!x11::supported(connection, active)) {
-        return false;
-    }
-    constexpr std::uint32_t kFromApplication = 1;
-    x11::sendToWindowManager(
-        connection, static_cast<xcb_window_t>(window.winId()), active,
-        {kFromApplication, time, static_cast<std::uint32_t>(box.winId()), 0, 0});
-    xcb_flush(connection);
-    return true;
-#else
-    return false;
-#endif
-}
 
 class KeyboardAtOpen : public QObject {
 public:
@@ -134,7 +104,7 @@ private:
             return;
         }
         QWidget& window = *owner->window();
-        if (!lastInput_ || !askWindowManagerForKeyboard(window, box_, *lastInput_)) {
+        if (!lastInput_ || !window_system::askForKeyboard(window, box_, *lastInput_)) {
             window.activateWindow();
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,14 @@ void keepOffTaskbar(QWidget& window);
 // withKeyboard (the window, or the box open over it), in the launch's name: its time, or its id
 // where the window manager knows the launch by it. False where the window is not on X11.
 bool comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& launch);
+
+// Asks the window manager to give the window the keyboard back from the box that was open over
+// it, as of the time of the pupil's key or click that closed the box. The toolkit's own ask,
+// made while its keyboard is still on the box, sets the X focus itself; a window manager that
+// gives the keyboard elsewhere as the box goes (openbox, to itself) may do that after it, and
+// the keyboard is lost. The window manager hears this ask after the box's going, so after its
+// own choice. False where no window manager takes such asks (none, twm), or off X11.
+bool askForKeyboard(QWidget& window, QWidget& box, std::uint32_t time);
 
 // Asks the window manager to bring back a minimised window as EWMH has a pager do it, by
 // activating it: fvwm, asked only to map it again, leaves it marked hidden.

@@ -107,6 +107,22 @@ bool comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& la
     return true;
 }
 
+bool askForKeyboard(QWidget& window, QWidget& box, std::uint32_t time) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const xcb_atom_t active = x11::atoms(connection, {"_NET_ACTIVE_WINDOW"})[0];
+    if (!x11::supported(connection, active)) {
+        return false;
+    }
+    x11::sendToWindowManager(
+        connection, static_cast<xcb_window_t>(window.winId()), active,
+        {kFromApplication, time, static_cast<std::uint32_t>(box.winId()), 0, 0});
+    xcb_flush(connection);
+    return true;
+}
+
 void unminimise(QWidget& window) {
     xcb_connection_t* connection = x11::connection();
     if (connection == nullptr) {
