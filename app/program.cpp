@@ -19,6 +19,7 @@
 #include "desktop/toolkit_bus.h"
 #include "desktop/window_activation.h"
 #include "ui/application_setup.h"
+#include "ui/fonts_in_use.h"
 #include "ui/form1.h"
 
 namespace {
@@ -40,6 +41,9 @@ void say(const char* line) {
 int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
     desktop::preferX11();
     const desktop::LaunchContext launch = launchFromEnvironment();
+    // Reading the installed fonts, which the toolkit would do at the window's first text, goes
+    // on beside the toolkit's start.
+    ui::FontsInUse fonts;
     // The toolkit sees only the program's name, so that none of its own options (a style
     // sheet, a style, a platform, a mirrored layout) can change the window.
     char* toolkitArgv[] = {programName, nullptr};
@@ -53,7 +57,7 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     // its accessibility bridge will want one. Begun once the toolkit has loaded its libraries:
     // beside that loading, the thread slowed the toolkit's start by a millisecond.
     desktop::SessionClaim claim(app::kAppId, app::kObjectPath, launch, desktop::toolkitBusOpener());
-    ui::setUpApplication();
+    ui::setUpApplication(fonts);
 
     // The window's first text wakes the toolkit's accessibility bridge, which waits on the bus
     // without a limit: a silent bus is left before then.
