@@ -10,11 +10,15 @@
 #include "app/platform_choice.h"
 #include "desktop/desktop_session.h"
 #include "ui/application_setup.h"
+#include "ui/fonts_in_use.h"
 #include "ui/form1.h"
 
 int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
     app::preferX11();
     desktop::DesktopSession session(app::kAppId, app::kObjectPath);
+    // Reading the installed fonts, which the toolkit would do at the window's first text, goes
+    // on beside the toolkit's start.
+    ui::FontsInUse fonts;
     // The toolkit sees only the program's name, so that none of its own options (a style
     // sheet, a style, a platform, a mirrored layout) can change the window.
     char* toolkitArgv[] = {programName, nullptr};
@@ -26,7 +30,7 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     // The claim of the session's one copy is a few round trips to the bus, made while the font
     // and the window are made.
     session.beginClaim();
-    ui::setUpApplication();
+    ui::setUpApplication(fonts);
     session.leaveSilentBus();
     // Shown only once this is the copy that runs the test.
     ui::Form1 form;

@@ -6,6 +6,8 @@
 //   quiz      the real program, started as it starts itself;
 //   floor     a window of the quiz's size, place and colour showing one line of Cyrillic in
 //             the stand-in font: the least any window with the quiz's text could cost;
+//   label     a bare Qt window with one label: a QLabel of the same size and place showing the
+//             same line, in the desktop's font and colours, as a new program would;
 //   baseline  a bare QWidget of the same size and place.
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +26,10 @@ namespace {
 
 const QRect kWindowPlace(174, 120, 585, 403);
 
+const QString kLine = QStringLiteral("Тальмирская школа, 2007-2008 уч. год");
+
 std::unique_ptr<QWidget> makeFloorWindow() {
-    auto window = std::make_unique<QLabel>(QStringLiteral("Тальмирская школа, 2007-2008 уч. год"));
+    auto window = std::make_unique<QLabel>(kLine);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(16);
     window->setFont(font);
@@ -44,8 +48,9 @@ int main(int argc, char* argv[]) {
     const char* probe = argc > 1 ? argv[1] : "";
     const bool quiz = std::strcmp(probe, "quiz") == 0;
     const bool floorWindow = std::strcmp(probe, "floor") == 0;
-    if (!quiz && !floorWindow && std::strcmp(probe, "baseline") != 0) {
-        std::fprintf(stderr, "usage: startup-probe quiz|floor|baseline\n");
+    const bool labelWindow = std::strcmp(probe, "label") == 0;
+    if (!quiz && !floorWindow && !labelWindow && std::strcmp(probe, "baseline") != 0) {
+        std::fprintf(stderr, "usage: startup-probe quiz|floor|label|baseline\n");
         return 2;
     }
     if (quiz) {
@@ -56,6 +61,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (floorWindow) {
         window = makeFloorWindow();
+    } else if (labelWindow) {
+        window = std::make_unique<QLabel>(kLine);
+        window->setGeometry(kWindowPlace);
     } else {
         window = std::make_unique<QWidget>();
         window->setGeometry(kWindowPlace);

@@ -9,6 +9,7 @@
 #include "pictures/images.h"
 #include "ui/announcer.h"
 #include "ui/design_font.h"
+#include "ui/fonts_in_use.h"
 #include "ui/form1.h"
 #include "ui/frame_box.h"
 #include "ui/picture_control.h"
@@ -46,12 +47,18 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object) 
 
 }  // namespace
 
-void setUpApplication() {
+void setUpApplication(FontsInUse& fonts) {
+    // First of all: fontconfig's configuration must be settled before the toolkit reads it.
+    useDesignFontFamily(fonts.settle());
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    chooseDesignFontFamily();
     QApplication::setWindowIcon(pictures::windowIcon());
     QAccessible::installFactory(accessibleRole);
+}
+
+void setUpApplication() {
+    FontsInUse fonts;
+    setUpApplication(fonts);
 }
 
 }  // namespace ui

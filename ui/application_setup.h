@@ -4,8 +4,12 @@
 
 namespace ui {
 
-// Sets what the whole program shares: the widget style, the stand-in for the design font, the
-// program's icon, the roles screen readers hear. Call once after the QApplication exists.
+class FontsInUse;
+
+// Sets what the whole program shares: the fonts the toolkit may use and the design font among
+// them, the widget style, the program's icon, the roles screen readers hear. Call once after
+// the QApplication exists, with the fonts read beside its start, or without, to read them then.
+void setUpApplication(FontsInUse& fonts);
 void setUpApplication();
 
 }  // namespace ui
