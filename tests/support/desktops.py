@@ -8,7 +8,7 @@ import shutil
 import stat
 from dataclasses import dataclass, field
 
-from Xlib import X
+from Xlib import X, Xutil
 from Xlib import display as xdisplay
 
 from xsession import Skip, wait_for
@@ -92,6 +92,11 @@ def wait_until_managing(processes, env, row, process):
         probe = screen.root.create_window(10, 10, 100, 50, 0, screen.root_depth,
                                           event_mask=X.StructureNotifyMask)
         probe.set_wm_name("wm-probe")
+        # Placed by the user, as far as the window manager knows: twm places a window that
+        # says nothing of its place by the pupil's hand, holding the server grabbed until a
+        # click puts it down.
+        probe.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=10, y=10, width=100,
+                                  height=50)
         probe.map()
         connection.sync()
 
