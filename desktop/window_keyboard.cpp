@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -61,13 +62,21 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The box is hidden by the key or click that closed it; its window is unmapped by now.
-        // The toolkit's ask carries that key's or click's time, so a window manager that
-        // prevents focus stealing takes it for the pupil's own, as it is; one that has given
-        // the window the keyboard already is only asked again for what it did.
+        // The toolkit's ask carries the time of that key or click (or of a later event), so a
+        // window manager that prevents focus stealing takes it for the pupil's own, as it is;
+        // one that has given the window the keyboard already is only asked again for what it
+        // did. It is asked once the box is gone: while the box is still the toolkit's window
+        // with the keyboard, the toolkit sets the X focus itself instead of asking the window
+        // manager, and openbox, unmapping the box after, gives the keyboard to itself.
         if (watched == &box_ && event->type() == QEvent::Hide &&
             QGuiApplication::platformName() == QLatin1String("xcb")) {
             if (QWidget* owner = box_.parentWidget(); owner != nullptr && owner->isVisible()) {
-                owner->window()->activateWindow();
+                QWidget* window = owner->window();
+                QTimer::singleShot(0, window, [window] {
+                    if (window->isVisible()) {
+                        window->activateWindow();
+                    }
+                });
             }
         }
         return QObject::eventFilter(watched, event);
