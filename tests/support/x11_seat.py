@@ -55,17 +55,10 @@ class X11Seat:
     # The pupil's hands.
 
     def key(self, keysym):
-        """Presses and releases the key of that X keysym name ("space", "Return", "Tab",
-        "Down"), with Shift held for "shift+NAME"."""
-        *modifiers, name = keysym.split("+")
-        codes = [self._keycode(modifier.capitalize() + "_L") for modifier in modifiers]
-        code = self._keycode(name)
-        for held in codes:
-            xtest.fake_input(self.connection, X.KeyPress, held)
+        """Presses and releases the key of that X keysym name ("space", "Return", "Tab")."""
+        code = self._keycode(keysym)
         xtest.fake_input(self.connection, X.KeyPress, code)
         xtest.fake_input(self.connection, X.KeyRelease, code)
-        for held in reversed(codes):
-            xtest.fake_input(self.connection, X.KeyRelease, held)
         self.connection.sync()
 
     def click(self, x, y):
