@@ -426,7 +426,7 @@ class Keys:
 
 
 def mouse_journey_points():
-    return ["start-by-click", "choose-box-by-ok", "choose-box-by-close-box", "check-box-by-ok",
+    return ["start-by-click", "box-keeps-keyboard", "choose-box-by-ok", "choose-box-by-close-box", "check-box-by-ok",
             "check-box-by-close-box", "teacher-box-by-click", "questions-by-clicks",
             "exit-by-click"]
 
@@ -466,13 +466,17 @@ def mouse_journey(pupil):
 def mouse_box(pupil, point, means, button, what):
     """Clicks button to open the box and closes it by means: "OK", "close box", or None for
     its close box where the frame has one and OK where not. Where the boxes met so far have no
-    close box, a point to close one by it is n/a and opens none."""
+    close box, a point to close one by it is n/a and opens none. The first box is clicked
+    behind first, on the window's corners, and must keep the keyboard."""
     if means == "close box" and pupil.close_boxes is False:
         pupil.points.report(point, "n/a", "the frame draws no close box")
         return
     with Point(pupil, point) as this:
         pupil.click_button(button, what)
         box = pupil.await_box(f"a click on {what}")
+        if pupil.close_boxes is None:
+            with Point(pupil, "box-keeps-keyboard"):
+                click_behind(pupil, box)
         pupil.close_boxes = box.close_box is not None
         if means is None:
             means = "close box" if box.close_box is not None else "OK"
@@ -482,3 +486,23 @@ def mouse_box(pupil, point, means, button, what):
             means = "OK"
         this.detail = "closed by its close box" if means == "close box" else "closed by OK"
         pupil.close_box(means, button, what)
+
+
+def click_behind(pupil, box):
+    """Clicks the window beside the open box, at its top-left and bottom-right corners, as a
+    pupil who has not seen the box does: the box must keep the keyboard, so that the keys
+    still reach it."""
+    left, top, width, height = pupil.main_window().inner
+    for x, y in ((left + 2, top + 2), (left + width - 3, top + height - 3)):
+        pupil.click(x, y)
+        last = [None]
+
+        def settled_with_box():
+            owner = pupil.owner().description
+            settled, last[0] = owner == last[0], owner
+            return settled and pupil.owner().title == BOX_TITLE
+
+        pupil.wait(f"the box to keep the keyboard after a click on the window at {x},{y}",
+                   settled_with_box, seen=lambda: f"{pupil.owner().description} has it")
+    if pupil.seat.window(BOX_TITLE) is None:
+        raise Stuck("the box closed at a click on the window behind it")
