@@ -22,8 +22,10 @@ A seat is the pupil's means at one desktop; the journeys use nothing else of it:
 x11_seat.X11Seat is the seat of an X display, XWayland's too.
 """
 
+import hashlib
 import re
 import sys
+import time
 from pathlib import Path
 
 from xsession import Failure, wait_for
@@ -35,6 +37,11 @@ QUESTIONS = 14
 STEP_SECONDS = 10
 # How long the keyboard may take to come back to the window once a box is gone.
 KEYBOARD_SECONDS = 5
+# The window has settled once it has shown the same picture, at the same place, with the
+# keyboard's owner the same, this long: as it has by the time a pupil has seen it. (kwin shows a
+# window at the screen's corner first; a window manager starting with the session frames it
+# anew.)
+SETTLED_SECONDS = 1.0
 # The box's OK button, from the box's bottom-right corner: its layout is the program's own,
 # the same on every desktop.
 OK_FROM_RIGHT, OK_FROM_BOTTOM = 52, 23
@@ -68,11 +75,13 @@ def named(control):
 
 class Stuck(Exception):
     """A key or click whose effect did not show. lost_keyboard_on names the control the
-    keyboard was to come back to, where that is what went wrong."""
+    keyboard was to come back to, where that is what went wrong; goes_on, that the journey can
+    go on from where it is."""
 
-    def __init__(self, message, lost_keyboard_on=None):
+    def __init__(self, message, lost_keyboard_on=None, goes_on=False):
         super().__init__(message)
         self.lost_keyboard_on = lost_keyboard_on
+        self.goes_on = goes_on
 
 
 class Stop(Exception):
@@ -109,9 +118,11 @@ class Points:
 class Pupil:
     """Plays keys and clicks through a seat and waits, for each, to see its effect."""
 
-    def __init__(self, seat, program, points):
+    def __init__(self, seat, program, points, alive=()):
         self.seat = seat
         self.program = program
+        # The program and the desktop's own processes: a wait ends if one of them ends.
+        self.alive = (program, *alive)
         self.points = points
         self.places = design_places()
         # What each button shows with the keyboard and without, once seen.
@@ -147,7 +158,7 @@ class Pupil:
 
     def wait(self, what, condition, seen=None, timeout=STEP_SECONDS, lost_keyboard_on=None):
         try:
-            return wait_for(what, condition, seen=seen, timeout=timeout, alive=(self.program,))
+            return wait_for(what, condition, seen=seen, timeout=timeout, alive=self.alive)
         except Failure as failure:
             raise Stuck(str(failure), lost_keyboard_on) from failure
 
@@ -165,6 +176,33 @@ class Pupil:
         return self.wait(f"{what} to change {named(control)}", settled_change,
                          seen=lambda: f"it shows what it showed; the keyboard is with "
                                       f"{self.owner().description}")
+
+    def await_settled(self, framed=None):
+        """Waits until the window has settled (and, with framed, is framed by the window
+        manager: framed(id)); returns its inner area and who has the keyboard then."""
+        seen = {"state": None, "since": 0.0}
+
+        def state():
+            shown = self.seat.window(MAIN_TITLE)
+            if shown is None:
+                return "the window is not shown"
+            if framed is not None and not framed(shown.id):
+                return f"the window is not framed, at {shown.inner}"
+            picture = hashlib.sha1(self.seat.pixels(*shown.inner)).hexdigest()
+            return (shown.inner, self.owner().description, picture)
+
+        def held():
+            now, value = time.monotonic(), state()
+            if value != seen["state"]:
+                seen["state"], seen["since"] = value, now
+            return isinstance(value, tuple) and now - seen["since"] >= SETTLED_SECONDS
+
+        def last_seen():
+            last = seen["state"]
+            return f"last seen: {last[:2] if isinstance(last, tuple) else last}"
+
+        self.wait("the window to settle", held, seen=last_seen)
+        return seen["state"][:2]
 
     # The pupil's hands.
 
@@ -297,6 +335,8 @@ class Point:
         if kind is not Stuck:
             return False
         points.report(self.name, "FAILED", str(value))
+        if value.goes_on:
+            return True
         if value.lost_keyboard_on is None:
             raise Stop(f"stopped at {self.name}") from value
         try:
@@ -426,9 +466,9 @@ class Keys:
 
 
 def mouse_journey_points():
-    return ["start-by-click", "box-keeps-keyboard", "choose-box-by-ok", "choose-box-by-close-box", "check-box-by-ok",
-            "check-box-by-close-box", "teacher-box-by-click", "questions-by-clicks",
-            "exit-by-click"]
+    return ["start-by-click", "box-keeps-keyboard", "choose-box-by-ok", "choose-box-by-close-box",
+            "check-box-by-ok", "check-box-by-close-box", "teacher-box-by-click",
+            "questions-by-clicks", "exit-by-click"]
 
 
 def mouse_journey(pupil):
@@ -502,7 +542,13 @@ def click_behind(pupil, box):
             settled, last[0] = owner == last[0], owner
             return settled and pupil.owner().title == BOX_TITLE
 
-        pupil.wait(f"the box to keep the keyboard after a click on the window at {x},{y}",
-                   settled_with_box, seen=lambda: f"{pupil.owner().description} has it")
+        try:
+            pupil.wait(f"the box to keep the keyboard after a click on the window at {x},{y}",
+                       settled_with_box, seen=lambda: f"{pupil.owner().description} has it")
+        except Stuck as stuck:
+            if pupil.seat.window(BOX_TITLE) is None:
+                raise
+            # The box is still open, to be closed by a click as the journey goes on.
+            raise Stuck(str(stuck), goes_on=True) from stuck
     if pupil.seat.window(BOX_TITLE) is None:
         raise Stuck("the box closed at a click on the window behind it")
