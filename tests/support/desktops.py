@@ -8,7 +8,7 @@ import shutil
 import stat
 from dataclasses import dataclass, field
 
-from Xlib import X
+from Xlib import X, Xutil
 from Xlib import display as xdisplay
 
 from xsession import Skip, wait_for
@@ -26,31 +26,46 @@ class WindowManager:
     own_programs: dict = field(default_factory=dict)
     # Whether it reserves a strip of the screen for a panel of its own once it is up.
     reserves_panel: bool = False
+    # Where its frame's close box is, as drawn by its default theme: the middle of the box,
+    # (from the frame's right edge, from its top edge); None where the frame has none.
+    close_box_at: tuple | None = None
+
+    def close_box(self, frame, inner):
+        """The point of the screen a pupil clicks to close a window with that frame
+        (x, y, w, h) around that inner area; None where the frame draws no title bar."""
+        if self.close_box_at is None or frame[1] >= inner[1]:
+            return None
+        from_right, from_top = self.close_box_at
+        return (frame[0] + frame[2] - from_right, frame[1] + from_top)
 
 
 WINDOW_MANAGERS = {wm.name: wm for wm in [
     # Openbox's settings as Debian installs them, whatever the user's. (Given an empty file, it
     # falls back to them too, but first opens a window of its own to say the file is broken,
     # which takes the keyboard.)
-    WindowManager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"), "openbox"),
-    WindowManager("icewm", ("icewm",), "icewm", reserves_panel=True),
+    WindowManager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"), "openbox",
+                  close_box_at=(11, 10)),
+    WindowManager("icewm", ("icewm",), "icewm", reserves_panel=True, close_box_at=(17, 15)),
     WindowManager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "mutter",
-                  needs_session_bus=True),
+                  needs_session_bus=True, close_box_at=(18, 17)),
     WindowManager("marco", ("marco", "--replace", "--sm-disable"), "marco",
-                  needs_session_bus=True),
+                  needs_session_bus=True, close_box_at=(14, 12)),
     WindowManager("metacity", ("metacity", "--replace", "--sm-disable"), "metacity",
-                  needs_session_bus=True),
+                  needs_session_bus=True, close_box_at=(18, 17)),
     WindowManager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
-                  "xfwm4", needs_session_bus=True),
+                  "xfwm4", needs_session_bus=True, close_box_at=(16, 15)),
+    # Debian's kwin-x11 alone, without the Breeze decoration Plasma brings (kwin-style-breeze),
+    # draws no frame at all, so no close box.
     WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
-    WindowManager("fvwm", ("fvwm",), "fvwm"),
+    WindowManager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14)),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
     # check's own fbsetbg sets none.
     WindowManager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
-                  own_programs={"fbsetbg": "exit 0"}),
+                  own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10)),
+    # twm's title bar has an iconify and a resize button, and no close box.
     WindowManager("twm", ("twm",), "twm"),
-    WindowManager("jwm", ("jwm",), "jwm"),
+    WindowManager("jwm", ("jwm",), "jwm", close_box_at=(17, 14)),
 ]}
 
 
@@ -92,6 +107,11 @@ def wait_until_managing(processes, env, row, process):
         probe = screen.root.create_window(10, 10, 100, 50, 0, screen.root_depth,
                                           event_mask=X.StructureNotifyMask)
         probe.set_wm_name("wm-probe")
+        # Placed by the user, as far as the window manager knows: twm places a window that
+        # says nothing of its place by the pupil's hand, holding the server grabbed until a
+        # click puts it down.
+        probe.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=10, y=10, width=100,
+                                  height=50)
         probe.map()
         connection.sync()
 

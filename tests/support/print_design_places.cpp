@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as shell assignments, where the window and each of its controls stand in pixels, from
 // the design table the program is built from: the desktop checks click and look at these places.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -50,4 +51,13 @@ int main() {
     // Where the answer shown at the top lies, whatever the layout.
     const PixelRect top = PlaceInWindow(ui::designOf(quiz::Control::Option1));
     std::printf("place_top_answer=\"%d %d %d %d\"\n", top.X, top.Y, top.Width, top.Height);
+    // The four slots an answer may be shown in, from the top: each from the left of the
+    // answers moved there, as wide as the frame lets them show.
+    const ui::ControlDesign& frame = ui::designOf(quiz::Control::Frame1);
+    const int left = ui::toPixels(frame.left) + ui::toPixels(quiz::MovedOptionLeft);
+    for (std::size_t slot = 0; slot < quiz::SlotTops.size(); ++slot) {
+        std::printf("place_answer_slot_%zu=\"%d %d %d %d\"\n", slot + 1, left,
+                    ui::toPixels(frame.top) + ui::toPixels(quiz::SlotTops[slot]),
+                    ui::toPixels(frame.left + frame.width) - left, top.Height);
+    }
 }

@@ -152,12 +152,8 @@ def start_display(processes, env, size="1024x768x24"):
     return f":{number}"
 
 
-def start_buses(processes, env, folder):
-    """Starts the session bus, the accessibility bus launcher and the registry, and sets the
-    session bus's address in env. Clients find the accessibility bus through the session bus, as
-    on a desktop: a Qt program given it in AT_SPI_BUS_ADDRESS connects but never registers."""
-    from gi.repository import Gio, GLib
-
+def start_session_bus(processes, env, folder):
+    """Starts a session bus of the check's own and sets its address in env; returns it."""
     config = folder / "session.conf"
     config.write_text(SESSION_BUS_CONFIG.format(folder=folder))
     session = processes.start("session-bus", ["dbus-daemon", f"--config-file={config}", "--nofork",
@@ -166,6 +162,16 @@ def start_buses(processes, env, folder):
     if not session_address:
         raise Skip("the session bus did not start: " + processes.log_tail(session))
     env["DBUS_SESSION_BUS_ADDRESS"] = session_address
+    return session_address
+
+
+def start_buses(processes, env, folder):
+    """Starts the session bus, the accessibility bus launcher and the registry, and sets the
+    session bus's address in env. Clients find the accessibility bus through the session bus, as
+    on a desktop: a Qt program given it in AT_SPI_BUS_ADDRESS connects but never registers."""
+    from gi.repository import Gio, GLib
+
+    session_address = start_session_bus(processes, env, folder)
 
     def connect(address):
         flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
