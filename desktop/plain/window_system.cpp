@@ -19,6 +19,16 @@ bool askForKeyboard(QWidget& /*window*/, QWidget& /*box*/, std::uint32_t /*time*
     return false;
 }
 
+struct CloseRequestTime::Listener {};
+
+CloseRequestTime::CloseRequestTime(QWidget& /*window*/) {}
+
+CloseRequestTime::~CloseRequestTime() = default;
+
+std::optional<std::uint32_t> CloseRequestTime::last() const {
+    return std::nullopt;
+}
+
 void unminimise(QWidget& /*window*/) {}
 
 bool onAnotherDesktop(const QWidget& /*window*/) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "desktop/window/coming_forward.h"
@@ -61,9 +62,8 @@ private:
 
 class KeyboardBackAfter : public QObject {
 public:
-    explicit KeyboardBackAfter(QWidget& box) : QObject(&box), box_(box) {
+    explicit KeyboardBackAfter(QWidget& box) : QObject(&box), box_(box), closeRequest_(box) {
         box_.installEventFilter(this);
-        box_.winId();
         // The keys and clicks as the display sends them, with its times: ahead of the screen
         // reader's bridge, which holds each key back and passes on a copy without its time.
         qApp->installEventFilter(this);
@@ -93,24 +93,27 @@ public:
     }
 
 private:
-    // The box is hidden by the key or click that closed it; its window is unmapped by now. The
-    // ask carries that key's or click's time, so a window manager that prevents focus stealing
-    // takes it for the pupil's own, as it is; one that has given the window the keyboard already
-    // is only asked again for what it did. With no window manager, or one that takes no such
-    // asks (twm), the toolkit sets the X focus itself.
+    // The box is hidden by the key or click that closed it, on the box or on the close box the
+    // window manager draws for it; its window is unmapped by now. The ask carries that key's or
+    // click's time, so a window manager that prevents focus stealing takes it for the pupil's
+    // own, as it is; one that has given the window the keyboard already is only asked again for
+    // what it did. With no window manager, or one that takes no such asks (twm), the toolkit
+    // sets the X focus itself.
     void takeKeyboardBack() {
         QWidget* owner = box_.parentWidget();
         if (owner == nullptr || !owner->isVisible()) {
             return;
         }
         QWidget& window = *owner->window();
-        if (!lastInput_ || !window_system::askForKeyboard(window, box_, *lastInput_)) {
+        const std::optional<std::uint32_t> time = std::max(lastInput_, closeRequest_.last());
+        if (!time || !window_system::askForKeyboard(window, box_, *time)) {
             window.activateWindow();
         }
     }
 
     QWidget& box_;
     std::optional<std::uint32_t> lastInput_;
+    const window_system::CloseRequestTime closeRequest_;
 };
 
 class KeyboardOnOpenBox : public QObject {

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,23 @@ bool comeForward(QWidget& window, QWidget& withKeyboard, const LaunchContext& la
 // the keyboard is lost. The window manager hears this ask after the box's going, so after its
 // own choice. False where no window manager takes such asks (none, twm), or off X11.
 bool askForKeyboard(QWidget& window, QWidget& box, std::uint32_t time);
+
+// The time of the window manager's last request to close a window: the pupil's click on the
+// close box it draws, whose time its request (WM_DELETE_WINDOW) carries. Kept from its making
+// for as long as it lives; none off X11, or before any such request.
+class CloseRequestTime {
+public:
+    explicit CloseRequestTime(QWidget& window);
+    ~CloseRequestTime();
+    CloseRequestTime(const CloseRequestTime&) = delete;
+    CloseRequestTime& operator=(const CloseRequestTime&) = delete;
+
+    [[nodiscard]] std::optional<std::uint32_t> last() const;
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
+};
 
 // Asks the window manager to bring back a minimised window as EWMH has a pager do it, by
 // activating it: fvwm, asked only to map it again, leaves it marked hidden.

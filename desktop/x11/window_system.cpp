@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/window/window_system.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -121,6 +123,54 @@ bool askForKeyboard(QWidget& window, QWidget& box, std::uint32_t time) {
         {kFromApplication, time, static_cast<std::uint32_t>(box.winId()), 0, 0});
     xcb_flush(connection);
     return true;
+}
+
+struct CloseRequestTime::Listener : QAbstractNativeEventFilter {
+    Listener(xcb_window_t window, xcb_atom_t protocols, xcb_atom_t deleteWindow)
+        : window(window), protocols(protocols), deleteWindow(deleteWindow) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Listener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (eventType != "xcb_generic_event_t" ||
+            (event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        // The toolkit closes the window on it; only its time is kept here.
+        if (request->window == window && request->type == protocols && request->format == 32 &&
+            request->data.data32[0] == deleteWindow &&
+            request->data.data32[1] != XCB_CURRENT_TIME) {
+            time = request->data.data32[1];
+        }
+        return false;
+    }
+
+    const xcb_window_t window;
+    const xcb_atom_t protocols;
+    const xcb_atom_t deleteWindow;
+    std::optional<std::uint32_t> time;
+};
+
+CloseRequestTime::CloseRequestTime(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto names = x11::atoms(connection, {"WM_PROTOCOLS", "WM_DELETE_WINDOW"});
+    listener_ =
+        std::make_unique<Listener>(static_cast<xcb_window_t>(window.winId()), names[0], names[1]);
+}
+
+CloseRequestTime::~CloseRequestTime() = default;
+
+std::optional<std::uint32_t> CloseRequestTime::last() const {
+    return listener_ != nullptr ? listener_->time : std::nullopt;
 }
 
 void unminimise(QWidget& window) {
