@@ -84,6 +84,9 @@ this interface: keep it.
                            the message's numbers); close() ends it
 descends_from(pid, ancestor)
                            whether a process is that one or one of its descendants
+SKIP_TASKBAR, UNDESIGNED_STATES, ALL_DESKTOPS
+                           the state off the taskbar, the states the design rules out, and
+                           the desktop of a window shown on all of them
 """
 
 import select
@@ -95,6 +98,8 @@ from Xlib import display as xdisplay
 from Xlib.protocol import event as xevent
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+# The desktop of a window shown on all of them (_NET_WM_DESKTOP).
+ALL_DESKTOPS = 0xFFFFFFFF
 # The states a window manager or another program can put the window in that the design rules
 # out.
 UNDESIGNED_STATES = ("_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_VERT",
