@@ -31,6 +31,9 @@ class Ask:
     # make(display, window id) asks for it; None where it is made by keys.
     make: object = None
     keys: tuple = ()
+    # Whether the window comes back to where it was: a window manager that moved the window to
+    # make room for a larger size may leave it where it moved it.
+    back_in_place: bool = True
 
 
 def _state(event, window_id, *names):
@@ -77,7 +80,15 @@ def resize(width, height):
                lambda event, window_id, size: (event.window == window_id and
                                                event.kind == "configure" and
                                                event.size == (width, height)),
-               lambda display, window_id: display.ask_size(window_id, width, height))
+               lambda display, window_id: display.ask_size(window_id, width, height),
+               back_in_place=False)
+
+
+def carried_out_by(row):
+    """The asks that window manager carries out: by another program, and by its own keys."""
+    asks = [minimise(), maximise(), full_screen(), resize(300, 200), resize(900, 700)]
+    asks += [full_screen(keys) for change, keys in row.keys.items() if change == "full-screen"]
+    return [ask for ask in asks if ask.change in row.honours]
 
 
 def carry_out(ask, row, display, events, window, seat=None):
