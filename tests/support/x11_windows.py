@@ -57,7 +57,9 @@ this interface: keep it.
                            below), .desktop (_NET_WM_DESKTOP, or None), .hints
                            (WM_NORMAL_HINTS as a SizeHints, or None), .types
                            (_NET_WM_WINDOW_TYPE's names), .transient_for (an id, or None),
-                           .startup_id (_NET_STARTUP_ID, or None); str() describes it for a report
+                           .startup_id (_NET_STARTUP_ID, or None); .moved_to(x, y), the same
+                           window as it would be with its inner area there, frame and all;
+                           str() describes it for a report
   Focus                    .kind ("none", "pointer-root", "root", "window" or "gone"), .window
                            (the focused window's id), .client (the titled window holding it, or
                            None), .title, .pid, .wm_class; str() describes it
@@ -91,7 +93,7 @@ SKIP_TASKBAR, UNDESIGNED_STATES, ALL_DESKTOPS
 
 import select
 import threading
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from Xlib import X, Xatom, Xutil, error
 from Xlib import display as xdisplay
@@ -158,6 +160,11 @@ class Window:
             x, y, w, h = self.frame_outer
         border = self.frame_border
         return (x - border, y - border, w + 2 * border, h + 2 * border)
+
+    def moved_to(self, x, y):
+        dx, dy = x - self.inner[0], y - self.inner[1]
+        fx, fy, fw, fh = self.frame_outer
+        return replace(self, inner=(x, y, *self.inner[2:]), frame_outer=(fx + dx, fy + dy, fw, fh))
 
     def __str__(self):
         x, y, w, h = self.inner
