@@ -6,12 +6,16 @@ schools run, how it starts on a display of a check's own, and what it needs ther
 import os
 import shutil
 import stat
+import time
 from dataclasses import dataclass, field
 
 from Xlib import X, Xutil
 
 from x11_windows import Display
 from xsession import Skip, wait_for
+
+# How long the probe waits for its map request to be carried out before it asks again.
+REMAP_SECONDS = 1.0
 
 
 @dataclass(frozen=True)
@@ -150,12 +154,23 @@ def wait_until_managing(processes, env, row, process):
                                   height=50)
         probe.map()
         connection.sync()
+        asked = [time.monotonic()]
 
+        # A window manager may take the probe's map request while it is starting and leave it
+        # unmapped (jwm, once in some fifty starts under load): the probe asks again.
         def framed():
-            return display.outermost(probe.id) != probe.id
+            if display.outermost(probe.id) != probe.id:
+                return True
+            if (probe.get_attributes().map_state == X.IsUnmapped and
+                    time.monotonic() - asked[0] > REMAP_SECONDS):
+                probe.map()
+                connection.sync()
+                asked[0] = time.monotonic()
+            return False
 
         wait_for(f"{row.name} to frame a window", framed, alive=(process,),
-                 seen=lambda: processes.log_tail(process))
+                 seen=lambda: f"the probe is {display.window(probe.id).map_state}, not framed; "
+                              f"{processes.log_tail(process)}")
         probe.destroy()
         connection.sync()
         if row.reserves_panel:
