@@ -5,6 +5,7 @@ schools run, how it starts on a display of a check's own, and what it needs ther
 
 import os
 import shutil
+import signal
 import stat
 import time
 from dataclasses import dataclass, field
@@ -45,6 +46,8 @@ class WindowManager:
     desktops: int = 4
     # Whether it shows every window on every desktop.
     sticky: bool = False
+    # The signal that ends it.
+    stop_signal: int = signal.SIGTERM
 
     def close_box(self, frame, inner):
         """The point of the screen a pupil clicks to close a window with that frame
@@ -85,10 +88,12 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
                   honours=frozenset({"minimise"})),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
-    # check's own fbsetbg sets none. It keeps to no size hints.
+    # check's own fbsetbg sets none. It keeps to no size hints. Given SIGTERM, it hangs in a
+    # lock in about half the rows, so it is killed.
     WindowManager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
                   own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10),
-                  honours=frozenset({"minimise", "maximise", "full-screen", "resize"})),
+                  honours=frozenset({"minimise", "maximise", "full-screen", "resize"}),
+                  stop_signal=signal.SIGKILL),
     # twm's title bar has an iconify and a resize button, and no close box. It knows none of
     # the EWMH: no states, no virtual desktops.
     WindowManager("twm", ("twm",), "twm", honours=frozenset({"minimise", "resize"}),
@@ -131,7 +136,9 @@ def start_window_manager(processes, env, row, folder):
             path.write_text(f"#!/bin/sh\n{script}\n")
             path.chmod(path.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
         wm_env["PATH"] = f"{programs}{os.pathsep}{env.get('PATH', os.defpath)}"
-    return processes.start(row.name, list(row.argv), wm_env)
+    process = processes.start(row.name, list(row.argv), wm_env)
+    process.stop_signal = row.stop_signal
+    return process
 
 
 def wait_until_managing(processes, env, row, process):
