@@ -29,6 +29,12 @@ std::optional<std::uint32_t> CloseRequestTime::last() const {
     return std::nullopt;
 }
 
+struct KeyboardKeptOnBox::Listener {};
+
+KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& /*window*/, std::function<QWidget*()> /*openBox*/) {}
+
+KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
+
 void unminimise(QWidget& /*window*/) {}
 
 bool onAnotherDesktop(const QWidget& /*window*/) {
