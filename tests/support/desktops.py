@@ -54,9 +54,11 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
                   needs_session_bus=True, close_box_at=(18, 17)),
     WindowManager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
                   "xfwm4", needs_session_bus=True, close_box_at=(16, 15)),
-    # Debian's kwin-x11 alone, without the Breeze decoration Plasma brings (kwin-style-breeze),
-    # draws no frame at all, so no close box.
-    WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
+    # kwin with Plasma's decoration, Breeze (Debian's kwin-style-breeze, which Plasma brings;
+    # kwin without it draws no frame at all), as its defaults set it: a title bar and no side
+    # borders.
+    WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True,
+                  close_box_at=(20, 20)),
     WindowManager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14)),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
