@@ -906,8 +906,18 @@ class MutterDesktop(Desktop):
         self.remote.notify("NotifyPointerMotionAbsolute", "(sdd)",
                            (self.remote.stream, float(x), float(y)))
         if press:
-            for pressed in (True, False):
-                self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, pressed))
+            # A hand holds the button down until after the program has heard the press: mutter
+            # 43 lets a native window take the keyboard (xdg-activation) only with the serial of
+            # the press itself, and Qt 6.4 asks with the serial of the last event it heard, the
+            # release's where both come at once.
+            native = {log: _size(log) for log in self.client_logs if self.read_log(log).toplevels}
+            self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, True))
+            if native:
+                _wait_step("the program to hear the press",
+                           lambda: any(self.read_log(log).pressed_after(offset)
+                                       for log, offset in native.items()), self,
+                           seen=lambda: "no press in its Wayland log")
+            self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, False))
 
     def screen_pixels(self, x, y, width, height):
         return self.eyes.pixels(x, y, width, height)
@@ -1066,6 +1076,8 @@ class _ClientLog:
         self.buffer_sizes = {}
         self.keyboard = None
         self.heard = []
+        # The log's offsets where the client heard a button pressed.
+        self.presses = []
         self.offset = 0
         self.roles, self.live, self.buffers, self.pointer_in = {}, {}, {}, None
 
@@ -1123,6 +1135,8 @@ class _ClientLog:
         elif re.search(r"wl_pointer@\d+\.leave\(", line):
             self.pointer_in = None
             self.heard.append((offset, None, None))
+        elif re.search(r"wl_pointer@\d+\.button\(\d+, \d+, \d+, 1\)", line):
+            self.presses.append(offset)
 
     def _heard(self, offset, surface, live, found):
         for key in live.values():
@@ -1133,6 +1147,9 @@ class _ClientLog:
 
     def heard_after(self, offset):
         return bool(self.heard) and self.heard[-1][0] > offset
+
+    def pressed_after(self, offset):
+        return bool(self.presses) and self.presses[-1] >= offset
 
     def margins(self, key):
         """The frame the toolkit draws around a window of fixed size itself (mutter draws none
