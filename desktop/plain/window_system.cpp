@@ -29,6 +29,13 @@ std::optional<std::uint32_t> CloseRequestTime::last() const {
     return std::nullopt;
 }
 
+struct KeyboardKeptOnBox::Listener {};
+
+KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& /*window*/,
+                                     const std::function<QWidget*()>& /*openBox*/) {}
+
+KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
+
 void unminimise(QWidget& /*window*/) {}
 
 bool onAnotherDesktop(const QWidget& /*window*/) {

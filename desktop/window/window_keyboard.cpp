@@ -118,13 +118,15 @@ private:
 
 class KeyboardOnOpenBox : public QObject {
 public:
-    explicit KeyboardOnOpenBox(QWidget& window) : QObject(&window), window_(window) {
+    explicit KeyboardOnOpenBox(QWidget& window)
+        : QObject(&window), window_(window), onX11_(window, [this] { return modalOver(window_); }) {
         window_.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A click on the window while a box is open gives the window the keyboard under some
-        // window managers, where its keys would go nowhere; the box keeps the keyboard.
+        // compositors, where its keys would go nowhere; the box keeps the keyboard. (On X11 the
+        // toolkit makes no such window active; the X focus is kept on the box below it.)
         if (watched == &window_ && event->type() == QEvent::ActivationChange &&
             window_.isActiveWindow()) {
             if (QWidget* box = modalOver(window_)) {
@@ -136,6 +138,7 @@ public:
 
 private:
     QWidget& window_;
+    const window_system::KeyboardKeptOnBox onX11_;
 };
 
 }  // namespace

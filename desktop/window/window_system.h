@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,26 @@ public:
     CloseRequestTime& operator=(const CloseRequestTime&) = delete;
 
     [[nodiscard]] std::optional<std::uint32_t> last() const;
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+// While a box is open over the window, gives the box back the keyboard that a click on the
+// window has taken. The toolkit gives the window the X focus itself at such a click, the box
+// being the window's transient, and hands it on to the box only by asking the window manager,
+// which may not do it: kwin, having given the box the keyboard at that click already, takes the
+// ask for one it has carried out and leaves the keyboard on the window. The box takes it back as
+// the toolkit took it, by setting the X focus, at the server's time just after. openBox gives
+// the box open over the window, or none. Made once for the window, before it is first shown;
+// off X11 it does nothing.
+class KeyboardKeptOnBox {
+public:
+    KeyboardKeptOnBox(QWidget& window, const std::function<QWidget*()>& openBox);
+    ~KeyboardKeptOnBox();
+    KeyboardKeptOnBox(const KeyboardKeptOnBox&) = delete;
+    KeyboardKeptOnBox& operator=(const KeyboardKeptOnBox&) = delete;
 
 private:
     struct Listener;

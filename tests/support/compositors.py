@@ -701,8 +701,9 @@ class KwinDesktop(Desktop):
 
     def windows(self):
         # kwin marks an X11 window whose title another one has already with " <2>" (and a
-        # left-to-right mark): the title is given without it. bufferGeometry is the client's
-        # own surface, the inner area where kwin draws no frame around it.
+        # left-to-right mark): the title is given without it. bufferGeometry is a native
+        # window's own surface, inside the frame kwin draws around it; an X11 window's buffer is
+        # kwin's frame window, title bar and all, and its own area is read on XWayland.
         self.queries = getattr(self, "queries", 0) + 1
         name = f"query-{self.queries}"
         script = self.home / f"{name}.js"
@@ -711,7 +712,7 @@ for (const window of workspace.clientList())
     print("{name}: " + JSON.stringify({{
         title: window.caption.replace(/ <[0-9]+>\\u200e?$/, ""), pid: window.pid,
         focused: window === workspace.activeClient, geometry: window.bufferGeometry,
-        x11: Boolean(window.windowId), shown: !window.minimized}}));
+        x11: window.windowId || 0, shown: !window.minimized}}));
 print("{name}: end");
 """)
         (script_id,) = _call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting",
@@ -737,11 +738,30 @@ print("{name}: end");
             if not window["shown"]:
                 continue
             geometry = window["geometry"]
-            found.append(Window(window["title"], window["pid"],
-                                (round(geometry["x"]), round(geometry["y"]),
-                                 round(geometry["width"]), round(geometry["height"])),
-                                window["focused"], not window["x11"]))
+            inner = (round(geometry["x"]), round(geometry["y"]), round(geometry["width"]),
+                     round(geometry["height"]))
+            if window["x11"]:
+                inner = self.x_inner(window["x11"])
+                if inner is None:
+                    continue  # gone while it was read
+            found.append(Window(window["title"], window["pid"], inner, window["focused"],
+                                not window["x11"]))
         return found
+
+    def x_inner(self, window_id):
+        """An X11 window's own area on the screen (x, y, width, height), as its XWayland has
+        it; None where the window is gone."""
+        from Xlib import display as xdisplay
+        from Xlib.error import XError
+        if getattr(self, "x_connection", None) is None:
+            self.x_connection = xdisplay.Display(self.x_display)
+        window = self.x_connection.create_resource_object("window", window_id)
+        try:
+            geometry = window.get_geometry()
+            place = self.x_connection.screen().root.translate_coords(window, 0, 0)
+        except XError:
+            return None
+        return (place.x, place.y, geometry.width, geometry.height)
 
 
 def _variant(kind, values):
@@ -886,8 +906,18 @@ class MutterDesktop(Desktop):
         self.remote.notify("NotifyPointerMotionAbsolute", "(sdd)",
                            (self.remote.stream, float(x), float(y)))
         if press:
-            for pressed in (True, False):
-                self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, pressed))
+            # A hand holds the button down until after the program has heard the press: mutter
+            # 43 lets a native window take the keyboard (xdg-activation) only with the serial of
+            # the press itself, and Qt 6.4 asks with the serial of the last event it heard, the
+            # release's where both come at once.
+            native = {log: _size(log) for log in self.client_logs if self.read_log(log).toplevels}
+            self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, True))
+            if native:
+                _wait_step("the program to hear the press",
+                           lambda: any(self.read_log(log).pressed_after(offset)
+                                       for log, offset in native.items()), self,
+                           seen=lambda: "no press in its Wayland log")
+            self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, False))
 
     def screen_pixels(self, x, y, width, height):
         return self.eyes.pixels(x, y, width, height)
@@ -1046,6 +1076,8 @@ class _ClientLog:
         self.buffer_sizes = {}
         self.keyboard = None
         self.heard = []
+        # The log's offsets where the client heard a button pressed.
+        self.presses = []
         self.offset = 0
         self.roles, self.live, self.buffers, self.pointer_in = {}, {}, {}, None
 
@@ -1103,6 +1135,8 @@ class _ClientLog:
         elif re.search(r"wl_pointer@\d+\.leave\(", line):
             self.pointer_in = None
             self.heard.append((offset, None, None))
+        elif re.search(r"wl_pointer@\d+\.button\(\d+, \d+, \d+, 1\)", line):
+            self.presses.append(offset)
 
     def _heard(self, offset, surface, live, found):
         for key in live.values():
@@ -1113,6 +1147,9 @@ class _ClientLog:
 
     def heard_after(self, offset):
         return bool(self.heard) and self.heard[-1][0] > offset
+
+    def pressed_after(self, offset):
+        return bool(self.presses) and self.presses[-1] >= offset
 
     def margins(self, key):
         """The frame the toolkit draws around a window of fixed size itself (mutter draws none

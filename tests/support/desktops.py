@@ -80,10 +80,12 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
     WindowManager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
                   "xfwm4", needs_session_bus=True, close_box_at=(16, 15),
                   honours=frozenset({"minimise", "full-screen"})),
-    # Debian's kwin-x11 alone, without the Breeze decoration Plasma brings (kwin-style-breeze),
-    # draws no frame at all, so no close box.
+    # kwin with Plasma's decoration, Breeze (Debian's kwin-style-breeze, which Plasma brings;
+    # kwin without it draws no frame at all), as its defaults set it: a title bar and no side
+    # borders.
     WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True,
-                  honours=frozenset({"minimise", "full-screen"}), desktops=1),
+                  close_box_at=(20, 20), honours=frozenset({"minimise", "full-screen"}),
+                  desktops=1),
     WindowManager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14),
                   honours=frozenset({"minimise"})),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and

@@ -37,6 +37,8 @@ QUESTIONS = 14
 STEP_SECONDS = 10
 # How long the keyboard may take to come back to the window once a box is gone.
 KEYBOARD_SECONDS = 5
+# How long the screen shows a box the same before the pupil takes it as seen.
+BOX_SEEN_SECONDS = 0.5
 # The window has settled once it has shown the same picture, at the same place, with the
 # keyboard's owner the same, this long: as it has by the time a pupil has seen it. (kwin shows a
 # window at the screen's corner first; a window manager starting with the session frames it
@@ -256,6 +258,30 @@ class Pupil:
         return self.wait(f"the box «{BOX_TITLE}» with the keyboard after {what}",
                          box_with_keyboard, seen=seen)
 
+    def look_at_box(self, box):
+        """What the screen shows of the box once it has been drawn there: the same picture for
+        BOX_SEEN_SECONDS (a compositor's stream of the screen may show it a few frames late)."""
+        seen = {"picture": None, "since": 0.0}
+
+        def held():
+            now, picture = time.monotonic(), self.seat.pixels(*box.inner)
+            if picture != seen["picture"]:
+                seen["picture"], seen["since"] = picture, now
+            return now - seen["since"] >= BOX_SEEN_SECONDS
+
+        self.wait("the box to be drawn", held, seen=lambda: "it changes from look to look")
+        return (box.inner, seen["picture"])
+
+    def await_box_in_view(self, box, seen, what):
+        """Waits until the screen shows the box at its place as look_at_box saw it: a pupil
+        clicks on a box only where it is to be seen."""
+        inner, picture = seen
+        self.wait(f"the box to be seen at its place before {what}",
+                  lambda: inner == box.inner and self.seat.pixels(*inner) == picture,
+                  seen=lambda: (f"it has moved to {box.inner}" if inner != box.inner else
+                                "the screen there shows something else: another window covers "
+                                "it"))
+
     def await_box_gone(self, what):
         self.wait(f"the box to close at {what}", lambda: self.seat.window(BOX_TITLE) is None,
                   seen=lambda: f"it is still shown; the keyboard is with "
@@ -282,12 +308,15 @@ class Pupil:
                   seen=lambda: f"{self.owner().description} has the keyboard")
         self.focused.setdefault(control, last[0])
 
-    def close_box(self, means, control, what):
+    def close_box(self, means, control, what, seen=None):
         """Closes the open box by means (a key, "OK" or "close box") and waits until it is gone
-        and the keyboard is back on control."""
+        and the keyboard is back on control. With seen (look_at_box's), a click waits first for
+        the box to be seen as it was then."""
         box = self.seat.window(BOX_TITLE)
         if box is None:
             raise Stuck(f"no box to close after {what}")
+        if seen is not None and means in ("OK", "close box"):
+            self.await_box_in_view(box, seen, f"a click on its {means}")
         if means == "OK":
             x, y, w, h = box.inner
             self.click(x + w - OK_FROM_RIGHT, y + h - OK_FROM_BOTTOM)
@@ -514,7 +543,10 @@ def mouse_box(pupil, point, means, button, what):
     with Point(pupil, point) as this:
         pupil.click_button(button, what)
         box = pupil.await_box(f"a click on {what}")
+        seen = None
         if pupil.close_boxes is None:
+            # After the clicks behind it the box must still be seen, to be clicked on.
+            seen = pupil.look_at_box(box)
             with Point(pupil, "box-keeps-keyboard"):
                 click_behind(pupil, box)
         pupil.close_boxes = box.close_box is not None
@@ -525,7 +557,7 @@ def mouse_box(pupil, point, means, button, what):
             this.reported = True
             means = "OK"
         this.detail = "closed by its close box" if means == "close box" else "closed by OK"
-        pupil.close_box(means, button, what)
+        pupil.close_box(means, button, what, seen)
 
 
 def click_behind(pupil, box):
