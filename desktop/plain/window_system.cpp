@@ -31,6 +31,10 @@ std::optional<std::uint32_t> CloseRequestTime::last() const {
 
 void unminimise(QWidget& /*window*/) {}
 
+bool askToBeMapped(QWidget& /*window*/) {
+    return false;
+}
+
 bool onAnotherDesktop(const QWidget& /*window*/) {
     return false;
 }
