@@ -38,6 +38,10 @@ KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
 
 void unminimise(QWidget& /*window*/) {}
 
+bool askToBeMapped(QWidget& /*window*/) {
+    return false;
+}
+
 bool onAnotherDesktop(const QWidget& /*window*/) {
     return false;
 }

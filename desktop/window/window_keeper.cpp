@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/window/showing_asked_again.h"
 #include "desktop/window/window_manager_notices.h"
 #include "desktop/window/window_system.h"
 
@@ -62,6 +63,7 @@ WindowKeeper::WindowKeeper(QWidget& window, Placement placement)
             }
         });
         connect(notices, &WindowManagerNotices::stateAsked, this, &WindowKeeper::holdPlace);
+        new ShowingAskedAgain(window_, *notices);
         followScreen(window_.windowHandle()->screen());
     }
 }

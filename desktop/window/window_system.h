@@ -82,6 +82,14 @@ private:
 // activating it: fvwm, asked only to map it again, leaves it marked hidden.
 void unminimise(QWidget& window);
 
+// Asks again that the window be mapped, as its showing asked at first. A window manager that
+// was taking over the screen as the window was shown may have held that ask back unanswered:
+// openbox, while it starts, reads it into a queue of its own and then waits for the next event
+// to come, which this ask is. Mapped already, the window is left as it is; a window manager
+// that has the window already ignores the ask or shows it, as for any map. False where the
+// window is not on X11.
+bool askToBeMapped(QWidget& window);
+
 // Whether the window is on a virtual desktop other than the one shown: some window managers
 // (fvwm, fluxbox) report such a window as minimised, and it is not to be brought back.
 [[nodiscard]] bool onAnotherDesktop(const QWidget& window);

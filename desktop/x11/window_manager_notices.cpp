@@ -21,6 +21,7 @@ WindowManagerNotices::WindowManagerNotices(QWidget& window) : QObject(&window), 
     // The root's event mask comes back with the atoms, all in one round trip. The requests to
     // the window manager follow the five atoms this listens for.
     const xcb_window_t root = x11::rootWindow(connection);
+    root_ = root;
     const xcb_get_window_attributes_cookie_t rootAttributes =
         xcb_get_window_attributes(connection, root);
     const auto names = x11::atoms(
@@ -64,6 +65,18 @@ bool WindowManagerNotices::nativeEventFilter(const QByteArray& eventType, void* 
             const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
             if (notice->atom == extentsAtom_ && notice->window == id) {
                 emit frameChanged();
+            }
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            if (static_cast<const xcb_map_notify_event_t*>(message)->window == id) {
+                emit mappedOrFramed();
+            }
+            break;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* notice = static_cast<const xcb_reparent_notify_event_t*>(message);
+            if (notice->window == id && notice->parent != root_) {
+                emit mappedOrFramed();
             }
             break;
         }

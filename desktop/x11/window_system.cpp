@@ -188,6 +188,16 @@ void unminimise(QWidget& window) {
     xcb_flush(connection);
 }
 
+bool askToBeMapped(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
+    xcb_flush(connection);
+    return true;
+}
+
 bool onAnotherDesktop(const QWidget& window) {
     xcb_connection_t* connection = x11::connection();
     return connection != nullptr &&
