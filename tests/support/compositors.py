@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # Copyright (C) 2026 The Vedoznay authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The Wayland compositors of the table of desktops (beside the X11 window managers of
-desktops.py): sway, mutter and kwin_wayland, each headless with its XWayland, and a seat on each
-through which a check plays the pupil, natively and on XWayland.
+"""The Wayland compositors of the table of desktops (desktops.py): sway, mutter and
+kwin_wayland, each headless with its XWayland, and a seat on each through which a check plays
+the pupil, natively and on XWayland.
 
     processes = xsession.Processes(folder)
     env = dict(os.environ, XDG_RUNTIME_DIR=...)     # a folder of the row's own
@@ -19,13 +19,12 @@ through which a check plays the pupil, natively and on XWayland.
 
 start_compositor (Skip where the compositor is not installed) returns once the compositor is up
 with its XWayland and the pupil's keyboard and pointer on its seat (headless, none of the three
-has any). The Desktop it returns has row (the table's row: what its launcher passes, whether it
-honours an X11 window's place and taskbar state), wayland_socket (a path: WAYLAND_DISPLAY takes
-it), x_display and x_env (DISPLAY and the XAUTHORITY an X client needs there), process, log,
+has any). The Desktop it returns has row (the table's row: what its launcher passes,
+row.launch_env(token, x11), and which X11 requests it honours), wayland_socket (a path:
+WAYLAND_DISPLAY takes it), x_display and x_env (DISPLAY and the XAUTHORITY an X client needs there), process, log,
 program_env(env, way) (the environment the session gives a program: no DISPLAY natively, so it
 opens its own Wayland window; on mutter natively its Wayland traffic logged, which the seat
-reads), seat(way, ...) and windows() (every window shown, of both ways). launch_env(row, way,
-token) is what the compositor's launcher adds to a program it starts. Everything started is
+reads), seat(way, ...) and windows() (every window shown, of both ways). Everything started is
 ended with the processes; fake_input is the tests' fake-input tool (kwin's seat needs it).
 
 The seats' input goes through the compositor, as a pupil's devices do, on both ways:
@@ -55,59 +54,23 @@ import time
 from dataclasses import dataclass
 from pathlib import Path
 
+import desktops
 from xsession import WAIT_SECONDS, Failure, Skip, read_line, wait_for
 
-
-@dataclass(frozen=True)
-class Compositor:
-    name: str
-    package: str
-    # What the desktop's launcher gives a program it starts with an activation token: the token
-    # as XDG_ACTIVATION_TOKEN always, and, to a program that may open an X11 window, as
-    # DESKTOP_STARTUP_ID too (GNOME's and sway's launchers, through GLib; Plasma's launchers
-    # give the token alone).
-    launcher_passes_startup_id: bool
-    # Whether it keeps a taskbar and lets an X11 window choose its place (sway tiles and has
-    # no taskbar).
-    honours_place_and_taskbar: bool
-
-
-COMPOSITORS = {row.name: row for row in [
-    Compositor("sway", "sway", launcher_passes_startup_id=True,
-               honours_place_and_taskbar=False),
-    Compositor("mutter", "mutter", launcher_passes_startup_id=True,
-               honours_place_and_taskbar=True),
-    Compositor("kwin_wayland", "kwin-wayland", launcher_passes_startup_id=False,
-               honours_place_and_taskbar=True),
-]}
 
 WAYS = ("native", "xwayland")
 
 
-def compositor(name):
-    """The table's row for that compositor; Skip where it or XWayland is not installed."""
-    row = COMPOSITORS[name]
-    if shutil.which(row.name) is None:
-        raise Skip(f"{name} is not installed (Debian package {row.package})")
+def start_compositor(processes, env, name, folder, fake_input=None):
+    """Starts that compositor of the table of desktops headless, with its XWayland and the
+    pupil's keyboard and pointer on its seat, in a folder of its own under folder; returns its
+    Desktop once all are up. mutter and kwin need env's session bus; kwin needs the tests'
+    fake-input tool (its path). Skip where the compositor or XWayland is not installed."""
+    row = desktops.compositor(name)
     if shutil.which("Xwayland") is None:
         raise Skip("Xwayland is not installed (Debian package xwayland)")
-    return row
-
-
-def launch_env(row, way, token):
-    """What the compositor's launcher adds to a program's environment when the pupil starts it
-    there, given the launcher's activation token."""
-    env = {"XDG_ACTIVATION_TOKEN": token}
-    if way == "xwayland" and row.launcher_passes_startup_id:
-        env["DESKTOP_STARTUP_ID"] = token
-    return env
-
-
-def start_compositor(processes, env, name, folder, fake_input=None):
-    """Starts that compositor headless, with its XWayland and the pupil's keyboard and pointer
-    on its seat, in a folder of its own under folder; returns its Desktop once all are up.
-    mutter and kwin need env's session bus; kwin needs the tests' fake-input tool (its path)."""
-    row = compositor(name)
+    if row.needs_session_bus and "DBUS_SESSION_BUS_ADDRESS" not in env:
+        raise Failure(f"{name} needs a session bus: start_buses first")
     if name == "kwin_wayland":
         if fake_input is None:
             raise Failure("kwin_wayland's seat needs the tests' fake-input tool")
@@ -202,14 +165,15 @@ def _ended_says(process, log):
 
 
 def _start_sway(processes, env, row, folder):
-    # sway refuses to run as root: it runs as nobody then, and the check's own processes, root
-    # still, reach its sockets, which root may. It reaches its folder and nothing else of the
-    # check's.
+    # sway refuses to run as root: it runs as the table's unprivileged user then, and the
+    # check's own processes, root still, reach its sockets, which root may. It reaches its
+    # folder and nothing else of the check's.
     owner = None
     as_user = []
-    if os.geteuid() == 0:
-        owner = pwd.getpwnam("nobody")
-        as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+    if os.geteuid() == 0 and row.unprivileged_user:
+        owner = pwd.getpwnam(row.unprivileged_user)
+        as_user = ["setpriv", f"--reuid={owner.pw_uid}", f"--regid={owner.pw_gid}",
+                   "--clear-groups"]
         folder.chmod(0o711)
     home, runtime = _folder(folder, "sway", owner)
     session = home / "session"
@@ -228,11 +192,10 @@ def _start_sway(processes, env, row, folder):
     if owner is not None:
         os.chown(config, owner.pw_uid, owner.pw_gid)
     sway_env = {"PATH": env.get("PATH", os.defpath), "HOME": str(home),
-                "XDG_RUNTIME_DIR": str(runtime), "WLR_BACKENDS": "headless",
-                "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+                "XDG_RUNTIME_DIR": str(runtime), **row.env}
     log = _log_file(folder, "sway")
-    process = _started(processes, "sway", [*as_user, "sway", "--config", str(config)], sway_env,
-                       log)
+    process = _started(processes, "sway", [*as_user, *row.argv, "--config", str(config)],
+                       sway_env, log)
 
     def up():
         _ended_says(process, log)
@@ -254,22 +217,17 @@ def _start_sway(processes, env, row, folder):
 def _start_mutter(processes, env, row, folder):
     # Mutter runs as whoever runs the check, root too, on the check's session bus, which it
     # needs; it starts its XWayland itself (with -noreset) on the first free display.
-    if "DBUS_SESSION_BUS_ADDRESS" not in env:
-        raise Failure("mutter needs a session bus: start_buses first")
     home, runtime = _folder(folder, "mutter")
     socket = runtime / "vedoznay-check"
     # Mutter shows its screen to a remote desktop, and takes absolute pointer places from it,
     # only through a PipeWire stream: a PipeWire daemon of the desktop's own runs beside it.
     pipewire = _start_pipewire(processes, env, runtime, folder)
     log = _log_file(folder, "mutter")
-    # Its log says why it gives a window the keyboard or refuses to (MUTTER_DEBUG=focus).
-    mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
-                      GSETTINGS_BACKEND="memory", MUTTER_DEBUG="focus")
+    mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), **row.env)
     for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
         mutter_env.pop(key, None)
-    process = _started(processes, "mutter", [
-        "mutter", "--wayland", "--headless", "--virtual-monitor", "1024x768",
-        f"--wayland-display={socket.name}"], mutter_env, log)
+    process = _started(processes, "mutter", [*row.argv, f"--wayland-display={socket.name}"],
+                       mutter_env, log)
 
     def up():
         _ended_says(process, log)
@@ -305,16 +263,12 @@ def _start_kwin(processes, env, row, folder, fake_input):
     # kwin's own defaults decide, as on a fresh Plasma desktop: focus-stealing prevention
     # "Low", under which it hands a token only to the window with the keyboard, and honours it
     # while the window that asked for it keeps the keyboard.
-    if "DBUS_SESSION_BUS_ADDRESS" not in env:
-        raise Failure("kwin_wayland needs a session bus: start_buses first")
     home, runtime = _folder(folder, "kwin_wayland")
-    kwin = shutil.which("kwin_wayland")
-    # Debian gives kwin_wayland a file capability (cap_sys_resource); where the check runs
-    # without it in its bounding set, as in a container, the kernel refuses to run the file at
-    # all. A copy carries no capability, and kwin does without it.
-    if not _runs(kwin):
-        shutil.copy(kwin, home / "kwin_wayland")
-        kwin = str(home / "kwin_wayland")
+    kwin = shutil.which(row.argv[0])
+    # Where the kernel refuses to run the file for its capability, a copy carries none.
+    if row.copied_where_refused and not _runs(kwin):
+        shutil.copy(kwin, home / row.argv[0])
+        kwin = str(home / row.argv[0])
     # kwin runs the command it is given once its Wayland and X11 sides are up, with DISPLAY set
     # to the display it chose: how the check learns it.
     tell = home / "tell-display"
@@ -325,18 +279,11 @@ def _start_kwin(processes, env, row, folder, fake_input):
     log = _log_file(folder, "kwin_wayland")
     kwin_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
                     XDG_CONFIG_HOME=str(home / "config"), XDG_CACHE_HOME=str(home / "cache"),
-                    XDG_DATA_HOME=str(home / "data"),
-                    # Plasma lets only its own programs, named in their menu entries, use its
-                    # fake input and take screenshots; the check's seat is let in too, as a
-                    # remote desktop would be.
-                    KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
-                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+                    XDG_DATA_HOME=str(home / "data"), **row.env)
     for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
         kwin_env.pop(key, None)
     process = _started(processes, "kwin_wayland", [
-        kwin, "--virtual", "--xwayland", "--socket", socket.name, "--width", "1024",
-        "--height", "768", "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities",
-        f"{tell} {display_file}"], kwin_env, log)
+        kwin, *row.argv[1:], "--socket", socket.name, f"{tell} {display_file}"], kwin_env, log)
 
     def up():
         _ended_says(process, log)
@@ -1191,7 +1138,7 @@ def main(argv):
     if len(argv) < 3:
         print("usage: compositors.py PROGRAM FAKE-INPUT [COMPOSITOR:WAY...]", file=sys.stderr)
         return 2
-    rows = argv[3:] or [f"{name}:{way}" for name in COMPOSITORS for way in WAYS]
+    rows = argv[3:] or [f"{name}:{way}" for name in desktops.COMPOSITORS for way in WAYS]
     failed = 0
     for row in rows:
         name, way = row.split(":")

@@ -1,7 +1,11 @@
 # Copyright (C) 2026 The Vedoznay authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The desktops the checks run the program on, as one table: each X11 window manager that
-schools run, how it starts on a display of a check's own, and what it needs there."""
+"""The desktops the checks run the program on, as one table: each X11 window manager and each
+Wayland compositor that schools run, how it starts on a display of a check's own, its quirks
+there, which of a window's own requests it honours, and what its launcher passes a program.
+
+An X11 window manager is started here (start_window_manager, wait_until_managing); a compositor
+by its module of tests/support, named in its row (compositors.start_compositor)."""
 
 import os
 import shutil
@@ -13,22 +17,55 @@ from Xlib import display as xdisplay
 
 from xsession import Skip, wait_for
 
+# What a window may ask of a window manager, and a desktop honour: its place (the inner area
+# where the program puts it), and its taskbar state (off the taskbar, kept through a
+# minimise); "startup-id": the desktop knows a launch by the window's _NET_STARTUP_ID and
+# brings the window forward for it.
+PLACE, TASKBAR_STATE, STARTUP_ID = "place", "taskbar-state", "startup-id"
+
 
 @dataclass(frozen=True)
-class WindowManager:
+class Desktop:
+    """One row: a window manager ("x11", on an X display of the check's own) or a compositor
+    ("wayland", headless, with its XWayland)."""
     name: str
-    argv: tuple
+    kind: str
     package: str
-    # Whether it talks to the session bus at its start (xfwm4 will not start without one).
+    # How it starts: its command and what its environment adds; a compositor's module adds
+    # its sockets' and settings' options.
+    argv: tuple
+    env: dict = field(default_factory=dict)
+    # Whether it talks to the session bus at its start (xfwm4 will not start without one;
+    # mutter and kwin keep their remote input and screen there).
     needs_session_bus: bool = False
     # Programs of the check's own put first on its PATH, by name: what each does, as a shell
     # script.
     own_programs: dict = field(default_factory=dict)
+    # The user it runs as when the check runs as root, where it refuses root.
+    unprivileged_user: str | None = None
+    # Whether it is run from a copy of its program where the file itself will not run: a file
+    # capability the check's bounding set lacks (as in a container) makes the kernel refuse the
+    # file, and a copy carries none.
+    copied_where_refused: bool = False
     # Whether it reserves a strip of the screen for a panel of its own once it is up.
     reserves_panel: bool = False
     # Where its frame's close box is, as drawn by its default theme: the middle of the box,
     # (from the frame's right edge, from its top edge); None where the frame has none.
     close_box_at: tuple | None = None
+    # Which of an X11 window's requests it honours (a compositor: on its XWayland).
+    honours: frozenset = frozenset({PLACE, TASKBAR_STATE})
+    # The variables in which its launcher passes a launch's id to a program it starts.
+    # DESKTOP_STARTUP_ID reaches only a program that may open an X11 window (on Wayland, the
+    # activation token under that name, as GLib's launchers give it).
+    launcher_passes: tuple = ("DESKTOP_STARTUP_ID",)
+    # The module of tests/support that starts a compositor and drives its seat.
+    module: str | None = None
+
+    def launch_env(self, token, x11=True):
+        """What the desktop's launcher adds to a program's environment when the pupil starts
+        it there with that launch's id (x11: the program may open an X11 window)."""
+        return {name: token for name in self.launcher_passes
+                if x11 or name != "DESKTOP_STARTUP_ID"}
 
     def close_box(self, frame, inner):
         """The point of the screen a pupil clicks to close a window with that frame
@@ -39,42 +76,89 @@ class WindowManager:
         return (frame[0] + frame[2] - from_right, frame[1] + from_top)
 
 
-WINDOW_MANAGERS = {wm.name: wm for wm in [
+def _window_manager(name, argv, package, **quirks):
+    return Desktop(name, "x11", package, argv, **quirks)
+
+
+def _compositor(name, argv, package, module, **quirks):
+    return Desktop(name, "wayland", package, argv, module=module, **quirks)
+
+
+DESKTOPS = [
     # Openbox's settings as Debian installs them, whatever the user's. (Given an empty file, it
     # falls back to them too, but first opens a window of its own to say the file is broken,
     # which takes the keyboard.)
-    WindowManager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"), "openbox",
-                  close_box_at=(11, 10)),
-    WindowManager("icewm", ("icewm",), "icewm", reserves_panel=True, close_box_at=(17, 15)),
-    WindowManager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "mutter",
-                  needs_session_bus=True, close_box_at=(18, 17)),
-    WindowManager("marco", ("marco", "--replace", "--sm-disable"), "marco",
-                  needs_session_bus=True, close_box_at=(14, 12)),
-    WindowManager("metacity", ("metacity", "--replace", "--sm-disable"), "metacity",
-                  needs_session_bus=True, close_box_at=(18, 17)),
-    WindowManager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
-                  "xfwm4", needs_session_bus=True, close_box_at=(16, 15)),
+    _window_manager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"),
+                    "openbox", close_box_at=(11, 10)),
+    _window_manager("icewm", ("icewm",), "icewm", reserves_panel=True, close_box_at=(17, 15)),
+    _window_manager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "mutter",
+                    needs_session_bus=True, close_box_at=(18, 17)),
+    _window_manager("marco", ("marco", "--replace", "--sm-disable"), "marco",
+                    needs_session_bus=True, close_box_at=(14, 12)),
+    _window_manager("metacity", ("metacity", "--replace", "--sm-disable"), "metacity",
+                    needs_session_bus=True, close_box_at=(18, 17)),
+    _window_manager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
+                    "xfwm4", needs_session_bus=True, close_box_at=(16, 15)),
     # Debian's kwin-x11 alone, without the Breeze decoration Plasma brings (kwin-style-breeze),
     # draws no frame at all, so no close box.
-    WindowManager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
-    WindowManager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14)),
+    _window_manager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
+    _window_manager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14)),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
     # check's own fbsetbg sets none.
-    WindowManager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
-                  own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10)),
+    _window_manager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
+                    own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10)),
     # twm's title bar has an iconify and a resize button, and no close box.
-    WindowManager("twm", ("twm",), "twm"),
-    WindowManager("jwm", ("jwm",), "jwm", close_box_at=(17, 14)),
-]}
+    _window_manager("twm", ("twm",), "twm"),
+    _window_manager("jwm", ("jwm",), "jwm", close_box_at=(17, 14)),
+
+    # sway refuses to run as root; it tiles, has no taskbar, and keeps an X11 window's states
+    # only as far as it knows them. Its launchers (GLib's) pass the token under both names.
+    _compositor("sway", ("sway",), "sway", "compositor_sway",
+                env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+                     "WLR_RENDERER": "pixman"},
+                unprivileged_user="nobody", honours=frozenset(),
+                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")),
+    # GNOME's mutter knows a launch by the window's startup id. Its log says why it gives a
+    # window the keyboard or refuses to (MUTTER_DEBUG=focus).
+    _compositor("mutter", ("mutter", "--wayland", "--headless", "--virtual-monitor",
+                           "1024x768"), "mutter", "compositor_mutter",
+                env={"GSETTINGS_BACKEND": "memory", "MUTTER_DEBUG": "focus"},
+                needs_session_bus=True, honours=frozenset({PLACE, TASKBAR_STATE, STARTUP_ID}),
+                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")),
+    # Debian gives kwin_wayland a file capability (cap_sys_resource), which kwin does without.
+    # Plasma lets only its own programs, named in their menu entries, use its fake input and
+    # take screenshots; the check's seat is let in too, as a remote desktop would be. Plasma's
+    # launchers give every program, X11 ones too, the token alone.
+    _compositor("kwin_wayland", ("kwin_wayland", "--virtual", "--xwayland", "--width", "1024",
+                                 "--height", "768", "--no-lockscreen", "--no-global-shortcuts",
+                                 "--no-kactivities"), "kwin-wayland", "compositor_kwin",
+                env={"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1",
+                     "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"},
+                needs_session_bus=True, copied_where_refused=True,
+                launcher_passes=("XDG_ACTIVATION_TOKEN",)),
+]
+
+# mutter is both: a window manager on X11 and a compositor.
+WINDOW_MANAGERS = {row.name: row for row in DESKTOPS if row.kind == "x11"}
+COMPOSITORS = {row.name: row for row in DESKTOPS if row.kind == "wayland"}
+
+
+def installed(row):
+    """The row, or Skip where its program is not installed."""
+    if shutil.which(row.argv[0]) is None:
+        raise Skip(f"{row.name} is not installed (Debian package {row.package})")
+    return row
 
 
 def window_manager(name):
-    """The table's row for that window manager; Skip where it is not installed."""
-    row = WINDOW_MANAGERS[name]
-    if shutil.which(row.argv[0]) is None:
-        raise Skip(f"{name} is not installed (Debian package {row.package})")
-    return row
+    """The table's row for that X11 window manager; Skip where it is not installed."""
+    return installed(WINDOW_MANAGERS[name])
+
+
+def compositor(name):
+    """The table's row for that Wayland compositor; Skip where it is not installed."""
+    return installed(COMPOSITORS[name])
 
 
 def start_window_manager(processes, env, row, folder):
@@ -85,7 +169,7 @@ def start_window_manager(processes, env, row, folder):
     (home / ".config").mkdir(parents=True, exist_ok=True)
     (home / ".local/share").mkdir(parents=True, exist_ok=True)
     wm_env = dict(env, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
-                  XDG_DATA_HOME=str(home / ".local/share"))
+                  XDG_DATA_HOME=str(home / ".local/share"), **row.env)
     if row.own_programs:
         programs = folder / f"{row.name}-bin"
         programs.mkdir(exist_ok=True)
