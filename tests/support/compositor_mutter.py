@@ -1,0 +1,135 @@
+# Copyright (C) 2026 The Vedoznay authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""GNOME's mutter as a Wayland compositor of the table of desktops, headless with its XWayland,
+and the pupil's seat on it: the keyboard and pointer of its remote desktop
+(mutter_remote_desktop.py), the screen from that desktop's stream (pipewire_screen.py), its X11
+windows from its XWayland's root and its native ones from their clients' logs
+(mutter_native_windows.py)."""
+
+import os
+import re
+
+from Xlib import X
+from Xlib import display as xdisplay
+from Xlib.error import XError
+
+from compositor import (Compositor, Window, ended_says, home_folder, log_file, started,
+                        tail)
+from compositor_seat import keysym as keysym_code
+from mutter_native_windows import NativeWindows
+from mutter_remote_desktop import MutterRemoteDesktop
+from pipewire_screen import PipeWireEyes, start_pipewire
+from xsession import wait_for
+
+
+def start(processes, env, row, folder, fake_input=None):
+    """mutter headless, with its XWayland, and the pupil's keyboard, pointer and eyes on its
+    seat, as MutterCompositor. (The fake-input tool is kwin's.)"""
+    # Mutter runs as whoever runs the check, root too, on the check's session bus, which it
+    # needs; it starts its XWayland itself (with -noreset) on the first free display.
+    home, runtime = home_folder(folder, "mutter")
+    socket = runtime / "vedoznay-check"
+    # Mutter shows its screen to a remote desktop, and takes absolute pointer places from it,
+    # only through a PipeWire stream: a PipeWire daemon of the desktop's own runs beside it.
+    pipewire = start_pipewire(processes, env, runtime, folder)
+    log = log_file(folder, "mutter")
+    mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), **row.env)
+    for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        mutter_env.pop(key, None)
+    process = started(processes, "mutter", [*row.argv, f"--wayland-display={socket.name}"],
+                      mutter_env, log)
+
+    def up():
+        ended_says(process, log)
+        if not socket.is_socket():
+            return None
+        said = re.search(r"Using public X11 display (:[0-9]+)", log.read_text(errors="replace"))
+        return said and said.group(1)
+
+    x_display = wait_for("mutter to start with XWayland", up,
+                         seen=lambda: f"socket {socket.is_socket()}; {tail(log)}")
+    auth = sorted(runtime.glob(".mutter-Xwaylandauth.*"))
+    x_env = {"DISPLAY": x_display}
+    if auth:
+        x_env["XAUTHORITY"] = str(auth[0])
+    desktop = MutterCompositor(row, process, socket, x_display, x_env, log)
+    desktop.pipewire = pipewire
+    # A headless mutter has no keyboard, and without one no window has the keyboard's focus and
+    # no launcher a serial that lets its token bring a window forward: a virtual keyboard and
+    # pointer come through mutter's remote desktop, for as long as the desktop runs, with a
+    # stream of its screen.
+    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"], desktop)
+    desktop.native = NativeWindows(lambda x, y: desktop.click_at(x, y, press=False))
+    desktop.eyes = PipeWireEyes(desktop.remote.node, runtime, processes, desktop)
+    return desktop
+
+
+class MutterCompositor(Compositor):
+    """mutter: the pupil's keyboard and mouse are its remote desktop's virtual devices, which
+    take keysyms and absolute places on the stream of its screen, and the screen is read from
+    that stream. Mutter lists its windows to no other client: its X11 windows are read on its
+    XWayland (the client list and the active window it keeps on the root), its native ones from
+    what it tells their client (the client's Wayland log): which has the keyboard, and, from the
+    pointer's place in a window as the pointer crosses it, where the window is."""
+
+    BUTTON_LEFT = 0x110
+    needs_client_log = True
+
+    def press_key(self, keysym):
+        code = keysym_code(keysym)
+        for pressed in (True, False):
+            self.remote.notify("NotifyKeyboardKeysym", "(ub)", (code, pressed))
+
+    def click_at(self, x, y, press=True):
+        self.native.moved(self.client_logs, (x, y))
+        self.remote.notify("NotifyPointerMotionAbsolute", "(sdd)",
+                           (self.remote.stream, float(x), float(y)))
+        if press:
+            for pressed in (True, False):
+                self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, pressed))
+
+    def screen_pixels(self, x, y, width, height):
+        return self.eyes.pixels(x, y, width, height)
+
+    def windows(self):
+        return self.x_windows() + [window for log, pid in self.client_logs.items()
+                                   for window in self.native.of(log, pid)]
+
+    def x_windows(self):
+        saved = os.environ.get("XAUTHORITY")
+        os.environ["XAUTHORITY"] = self.x_env.get("XAUTHORITY", "")
+        try:
+            connection = xdisplay.Display(self.x_display)
+        finally:
+            if saved is None:
+                del os.environ["XAUTHORITY"]
+            else:
+                os.environ["XAUTHORITY"] = saved
+        found = []
+        try:
+            root = connection.screen().root
+            atom = connection.intern_atom
+
+            def cardinals(window, name):
+                value = window.get_full_property(atom(name), X.AnyPropertyType)
+                return list(value.value) if value is not None else []
+
+            active = cardinals(root, "_NET_ACTIVE_WINDOW")
+            for id in cardinals(root, "_NET_CLIENT_LIST"):
+                window = connection.create_resource_object("window", id)
+                try:
+                    if window.get_attributes().map_state != X.IsViewable:
+                        continue
+                    name = window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
+                    title = name.value.decode() if name is not None else ""
+                    pid = (cardinals(window, "_NET_WM_PID") or [0])[0]
+                    geometry = window.get_geometry()
+                    place = root.translate_coords(window, 0, 0)
+                    found.append(Window(title, pid, (place.x, place.y, geometry.width,
+                                                     geometry.height),
+                                        active[:1] == [id], False))
+                except XError:
+                    continue  # gone while it was read
+        finally:
+            connection.close()
+        return found
