@@ -13,8 +13,8 @@ import stat
 from dataclasses import dataclass, field
 
 from Xlib import X, Xutil
-from Xlib import display as xdisplay
 
+from x11_windows import Display
 from xsession import Skip, wait_for
 
 # What a window may ask of a window manager, and a desktop honour: its place (the inner area
@@ -185,9 +185,10 @@ def wait_until_managing(processes, env, row, process):
     """Waits until the window manager frames a window mapped once it is up, which tells that one
     without EWMH (twm) has come up as well as any, and for the strip of its panel where it keeps
     one."""
-    connection = xdisplay.Display(env["DISPLAY"])
+    display = Display(env["DISPLAY"])
+    connection = display.connection
     try:
-        screen = connection.screen()
+        screen = display.screen
         probe = screen.root.create_window(10, 10, 100, 50, 0, screen.root_depth,
                                           event_mask=X.StructureNotifyMask)
         probe.set_wm_name("wm-probe")
@@ -200,20 +201,19 @@ def wait_until_managing(processes, env, row, process):
         connection.sync()
 
         def framed():
-            return probe.query_tree().parent != screen.root
+            return display.outermost(probe.id) != probe.id
 
         wait_for(f"{row.name} to frame a window", framed, alive=(process,),
                  seen=lambda: processes.log_tail(process))
         probe.destroy()
         connection.sync()
         if row.reserves_panel:
-            net_workarea = connection.intern_atom("_NET_WORKAREA")
-
             def panel_reserved():
-                area = screen.root.get_full_property(net_workarea, X.AnyPropertyType)
-                return area is not None and area.value[3] < screen.height_in_pixels
+                return display.work_area()[3] < display.screen_size()[1]
 
             wait_for(f"{row.name}'s panel to reserve its strip", panel_reserved,
-                     alive=(process,))
+                     alive=(process,),
+                     seen=lambda: f"the work area is {display.work_area()} on a screen of "
+                                  f"{display.screen_size()}")
     finally:
-        connection.close()
+        display.close()
