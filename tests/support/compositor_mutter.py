@@ -6,12 +6,7 @@ and the pupil's seat on it: the keyboard and pointer of its remote desktop
 windows from its XWayland's root and its native ones from their clients' logs
 (mutter_native_windows.py)."""
 
-import os
 import re
-
-from Xlib import X
-from Xlib import display as xdisplay
-from Xlib.error import XError
 
 from compositor import (Compositor, Window, ended_says, home_folder, log_file, started,
                         tail)
@@ -19,6 +14,7 @@ from compositor_seat import keysym as keysym_code
 from mutter_native_windows import NativeWindows
 from mutter_remote_desktop import MutterRemoteDesktop
 from pipewire_screen import PipeWireEyes, start_pipewire
+from x11_windows import Display
 from xsession import wait_for
 
 
@@ -96,40 +92,18 @@ class MutterCompositor(Compositor):
                                    for window in self.native.of(log, pid)]
 
     def x_windows(self):
-        saved = os.environ.get("XAUTHORITY")
-        os.environ["XAUTHORITY"] = self.x_env.get("XAUTHORITY", "")
+        """The X11 windows mutter manages on its XWayland, in the client list it keeps there,
+        with the one it made active."""
+        display = Display(self.x_display, self.x_env.get("XAUTHORITY"))
         try:
-            connection = xdisplay.Display(self.x_display)
+            active = display.active()
+            found = []
+            for window_id in display.property(None, "_NET_CLIENT_LIST") or []:
+                window = display.window(window_id)
+                # (None: gone while it was read.)
+                if window is not None and window.shown:
+                    found.append(Window(window.title or "", window.pid or 0, window.inner,
+                                        window_id == active, False))
+            return found
         finally:
-            if saved is None:
-                del os.environ["XAUTHORITY"]
-            else:
-                os.environ["XAUTHORITY"] = saved
-        found = []
-        try:
-            root = connection.screen().root
-            atom = connection.intern_atom
-
-            def cardinals(window, name):
-                value = window.get_full_property(atom(name), X.AnyPropertyType)
-                return list(value.value) if value is not None else []
-
-            active = cardinals(root, "_NET_ACTIVE_WINDOW")
-            for id in cardinals(root, "_NET_CLIENT_LIST"):
-                window = connection.create_resource_object("window", id)
-                try:
-                    if window.get_attributes().map_state != X.IsViewable:
-                        continue
-                    name = window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
-                    title = name.value.decode() if name is not None else ""
-                    pid = (cardinals(window, "_NET_WM_PID") or [0])[0]
-                    geometry = window.get_geometry()
-                    place = root.translate_coords(window, 0, 0)
-                    found.append(Window(title, pid, (place.x, place.y, geometry.width,
-                                                     geometry.height),
-                                        active[:1] == [id], False))
-                except XError:
-                    continue  # gone while it was read
-        finally:
-            connection.close()
-        return found
+            display.close()
