@@ -17,11 +17,17 @@ from Xlib import X, Xutil
 from x11_windows import Display
 from xsession import Skip, wait_for
 
-# What a window may ask of a window manager, and a desktop honour: its place (the inner area
-# where the program puts it), and its taskbar state (off the taskbar, kept through a
-# minimise); "startup-id": the desktop knows a launch by the window's _NET_STARTUP_ID and
-# brings the window forward for it.
+# What a desktop may honour. Of the window's own requests: its place (the inner area where
+# the program puts it), its taskbar state (off the taskbar, kept through a minimise), and its
+# startup id (the desktop knows a launch by the window's _NET_STARTUP_ID and brings the window
+# forward for it).
 PLACE, TASKBAR_STATE, STARTUP_ID = "place", "taskbar-state", "startup-id"
+# Of the changes the design rules out, which another program asks of it for the window (as a
+# pager or a taskbar asks; window_asks.py): the window asks for no minimise or maximise button
+# and for a fixed size, which most window managers keep to by refusing them.
+MINIMISE, MAXIMISE, FULL_SCREEN, RESIZE = "minimise", "maximise", "full-screen", "resize"
+# What a window manager on X11 honours unless its row says otherwise.
+WINDOW_REQUESTS = frozenset({PLACE, TASKBAR_STATE})
 
 
 @dataclass(frozen=True)
@@ -52,8 +58,17 @@ class Desktop:
     # Where its frame's close box is, as drawn by its default theme: the middle of the box,
     # (from the frame's right edge, from its top edge); None where the frame has none.
     close_box_at: tuple | None = None
-    # Which of an X11 window's requests it honours (a compositor: on its XWayland).
-    honours: frozenset = frozenset({PLACE, TASKBAR_STATE})
+    # Which of the window's requests and of others' asks it honours (a compositor: on its
+    # XWayland); it refuses the asks not named.
+    honours: frozenset = WINDOW_REQUESTS
+    # Its own keys for a change asked of it, by the change's name: the keysyms pressed
+    # together.
+    keys: dict = field(default_factory=dict)
+    # How many virtual desktops it keeps at its start (_NET_NUMBER_OF_DESKTOPS); 0 where it
+    # names none.
+    desktops: int = 4
+    # Whether it shows every window on every desktop.
+    sticky: bool = False
     # The variables in which its launcher passes a launch's id to a program it starts.
     # DESKTOP_STARTUP_ID reaches only a program that may open an X11 window (on Wayland, the
     # activation token under that name, as GLib's launchers give it).
@@ -76,12 +91,19 @@ class Desktop:
         return (frame[0] + frame[2] - from_right, frame[1] + from_top)
 
 
-def _window_manager(name, argv, package, **quirks):
-    return Desktop(name, "x11", package, argv, **quirks)
+def _window_manager(name, argv, package, carries_out=(), **quirks):
+    """A window manager's row: it honours the window's requests, and carries out the changes
+    named."""
+    return Desktop(name, "x11", package, argv, honours=WINDOW_REQUESTS | set(carries_out),
+                   **quirks)
 
 
-def _compositor(name, argv, package, module, **quirks):
-    return Desktop(name, "wayland", package, argv, module=module, **quirks)
+def _compositor(name, argv, package, module, requests=WINDOW_REQUESTS, carries_out=(),
+                **quirks):
+    """A compositor's row: on its XWayland it honours those of the window's requests, and
+    carries out the changes named."""
+    return Desktop(name, "wayland", package, argv, module=module,
+                   honours=frozenset(requests) | set(carries_out), **quirks)
 
 
 DESKTOPS = [
@@ -89,42 +111,51 @@ DESKTOPS = [
     # falls back to them too, but first opens a window of its own to say the file is broken,
     # which takes the keyboard.)
     _window_manager("openbox", ("openbox", "--config-file", "/etc/xdg/openbox/rc.xml"),
-                    "openbox", close_box_at=(11, 10)),
-    _window_manager("icewm", ("icewm",), "icewm", reserves_panel=True, close_box_at=(17, 15)),
+                    "openbox", close_box_at=(11, 10), carries_out={MINIMISE, FULL_SCREEN}),
+    # icewm refuses minimise and maximise by its keys (Alt+F9, Alt+F10) too.
+    _window_manager("icewm", ("icewm",), "icewm", reserves_panel=True, close_box_at=(17, 15),
+                    carries_out={FULL_SCREEN, RESIZE}, keys={FULL_SCREEN: ("Alt_L", "F11")}),
+    # mutter's workspaces are only on a primary monitor, and Xvfb names none.
     _window_manager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "mutter",
-                    needs_session_bus=True, close_box_at=(18, 17)),
+                    needs_session_bus=True, close_box_at=(18, 17), sticky=True),
     _window_manager("marco", ("marco", "--replace", "--sm-disable"), "marco",
-                    needs_session_bus=True, close_box_at=(14, 12)),
+                    needs_session_bus=True, close_box_at=(14, 12), carries_out={MINIMISE}),
     _window_manager("metacity", ("metacity", "--replace", "--sm-disable"), "metacity",
-                    needs_session_bus=True, close_box_at=(18, 17)),
+                    needs_session_bus=True, close_box_at=(18, 17), carries_out={MINIMISE}),
     _window_manager("xfwm4", ("xfwm4", "--replace", "--compositor=off", "--sm-client-disable"),
-                    "xfwm4", needs_session_bus=True, close_box_at=(16, 15)),
+                    "xfwm4", needs_session_bus=True, close_box_at=(16, 15),
+                    carries_out={MINIMISE, FULL_SCREEN}),
     # Debian's kwin-x11 alone, without the Breeze decoration Plasma brings (kwin-style-breeze),
     # draws no frame at all, so no close box.
-    _window_manager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True),
-    _window_manager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14)),
+    _window_manager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11", needs_session_bus=True,
+                    carries_out={MINIMISE, FULL_SCREEN}, desktops=1),
+    _window_manager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14), carries_out={MINIMISE}),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
-    # check's own fbsetbg sets none.
+    # check's own fbsetbg sets none. It keeps to no size hints.
     _window_manager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
-                    own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10)),
-    # twm's title bar has an iconify and a resize button, and no close box.
-    _window_manager("twm", ("twm",), "twm"),
-    _window_manager("jwm", ("jwm",), "jwm", close_box_at=(17, 14)),
+                    own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10),
+                    carries_out={MINIMISE, MAXIMISE, FULL_SCREEN, RESIZE}),
+    # twm's title bar has an iconify and a resize button, and no close box. It knows none of
+    # the EWMH: no states, no virtual desktops.
+    _window_manager("twm", ("twm",), "twm", carries_out={MINIMISE, RESIZE}, desktops=0),
+    _window_manager("jwm", ("jwm",), "jwm", close_box_at=(17, 14),
+                    carries_out={MINIMISE, FULL_SCREEN}),
 
     # sway refuses to run as root; it tiles, has no taskbar, and keeps an X11 window's states
     # only as far as it knows them. Its launchers (GLib's) pass the token under both names.
     _compositor("sway", ("sway",), "sway", "compositor_sway",
                 env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
                      "WLR_RENDERER": "pixman"},
-                unprivileged_user="nobody", honours=frozenset(),
+                unprivileged_user="nobody", requests=(),
                 launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")),
-    # GNOME's mutter knows a launch by the window's startup id. Its log says why it gives a
+    # GNOME's mutter knows a launch by the window's startup id, and refuses to minimise the
+    # window, as on X11. Its log says why it gives a
     # window the keyboard or refuses to (MUTTER_DEBUG=focus).
     _compositor("mutter", ("mutter", "--wayland", "--headless", "--virtual-monitor",
                            "1024x768"), "mutter", "compositor_mutter",
                 env={"GSETTINGS_BACKEND": "memory", "MUTTER_DEBUG": "focus"},
-                needs_session_bus=True, honours=frozenset({PLACE, TASKBAR_STATE, STARTUP_ID}),
+                needs_session_bus=True, requests={PLACE, TASKBAR_STATE, STARTUP_ID},
                 launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")),
     # Debian gives kwin_wayland a file capability (cap_sys_resource), which kwin does without.
     # Plasma lets only its own programs, named in their menu entries, use its fake input and
@@ -135,13 +166,15 @@ DESKTOPS = [
                                  "--no-kactivities"), "kwin-wayland", "compositor_kwin",
                 env={"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1",
                      "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"},
-                needs_session_bus=True, copied_where_refused=True,
+                needs_session_bus=True, copied_where_refused=True, carries_out={MINIMISE},
                 launcher_passes=("XDG_ACTIVATION_TOKEN",)),
 ]
 
 # mutter is both: a window manager on X11 and a compositor.
 WINDOW_MANAGERS = {row.name: row for row in DESKTOPS if row.kind == "x11"}
 COMPOSITORS = {row.name: row for row in DESKTOPS if row.kind == "wayland"}
+# No window manager at all: a window is resized by whoever asks, and nothing else happens to it.
+NO_WINDOW_MANAGER = _window_manager("none", (), "", carries_out={RESIZE}, desktops=0)
 
 
 def installed(row):
@@ -152,7 +185,10 @@ def installed(row):
 
 
 def window_manager(name):
-    """The table's row for that X11 window manager; Skip where it is not installed."""
+    """The table's row for that X11 window manager (NO_WINDOW_MANAGER for "none"); Skip where
+    it is not installed."""
+    if name == NO_WINDOW_MANAGER.name:
+        return NO_WINDOW_MANAGER
     return installed(WINDOW_MANAGERS[name])
 
 
@@ -164,7 +200,10 @@ def compositor(name):
 def start_window_manager(processes, env, row, folder):
     """Starts the window manager on env's display, in a home of the check's own: nothing it
     keeps in the user's lasts to the next run, and nothing of the user's changes this one.
-    Returns its process at once; ready() says when it manages the screen."""
+    Returns its process at once, or None for no window manager; wait_until_managing() says when
+    it manages the screen."""
+    if not row.argv:
+        return None
     home = folder / f"{row.name}-home"
     (home / ".config").mkdir(parents=True, exist_ok=True)
     (home / ".local/share").mkdir(parents=True, exist_ok=True)
@@ -185,6 +224,8 @@ def wait_until_managing(processes, env, row, process):
     """Waits until the window manager frames a window mapped once it is up, which tells that one
     without EWMH (twm) has come up as well as any, and for the strip of its panel where it keeps
     one."""
+    if process is None:
+        return
     display = Display(env["DISPLAY"])
     connection = display.connection
     try:

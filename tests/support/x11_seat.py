@@ -60,6 +60,16 @@ class X11Seat:
         xtest.fake_input(self.connection, X.KeyRelease, code)
         self.connection.sync()
 
+    def keys_together(self, *keysyms):
+        """Presses those keys in order, holding each, and releases them in the reverse order,
+        as a pupil presses Alt+F11."""
+        codes = [self._keycode(keysym) for keysym in keysyms]
+        for code in codes:
+            xtest.fake_input(self.connection, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.connection, X.KeyRelease, code)
+        self.connection.sync()
+
     def click(self, x, y):
         """Moves the pointer to that point of the screen and clicks its left button there."""
         xtest.fake_input(self.connection, X.MotionNotify, x=x, y=y)

@@ -60,7 +60,9 @@ this interface: keep it.
                            below), .desktop (_NET_WM_DESKTOP, or None), .hints
                            (WM_NORMAL_HINTS as a SizeHints, or None), .types
                            (_NET_WM_WINDOW_TYPE's names), .transient_for (an id, or None),
-                           .startup_id (_NET_STARTUP_ID, or None); str() describes it for a report
+                           .startup_id (_NET_STARTUP_ID, or None); .moved_to(x, y), the same
+                           window as it would be with its inner area there, frame and all;
+                           str() describes it for a report
   Focus                    .kind ("none", "pointer-root", "root", "window" or "gone"), .window
                            (the focused window's id), .client (the titled window holding it, or
                            None), .title, .pid, .wm_class; str() describes it
@@ -88,18 +90,23 @@ this interface: keep it.
                            the message's numbers); close() ends it
 descends_from(pid, ancestor)
                            whether a process is that one or one of its descendants
+SKIP_TASKBAR, UNDESIGNED_STATES, ALL_DESKTOPS
+                           the state off the taskbar, the states the design rules out, and
+                           the desktop of a window shown on all of them
 """
 
 import os
 import select
 import threading
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from Xlib import X, Xatom, Xutil, error
 from Xlib import display as xdisplay
 from Xlib.protocol import event as xevent
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+# The desktop of a window shown on all of them (_NET_WM_DESKTOP).
+ALL_DESKTOPS = 0xFFFFFFFF
 # The states a window manager or another program can put the window in that the design rules
 # out.
 UNDESIGNED_STATES = ("_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -158,6 +165,11 @@ class Window:
             x, y, w, h = self.frame_outer
         border = self.frame_border
         return (x - border, y - border, w + 2 * border, h + 2 * border)
+
+    def moved_to(self, x, y):
+        dx, dy = x - self.inner[0], y - self.inner[1]
+        fx, fy, fw, fh = self.frame_outer
+        return replace(self, inner=(x, y, *self.inner[2:]), frame_outer=(fx + dx, fy + dy, fw, fh))
 
     def __str__(self):
         x, y, w, h = self.inner
