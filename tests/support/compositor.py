@@ -66,12 +66,22 @@ class Compositor:
         if way not in WAYS:
             raise ValueError(f"unknown way {way}: native or xwayland")
         if client_log is not None:
-            self.client_logs[Path(client_log)] = client_pid
+            self.follow_client(client_log, client_pid)
         return Seat(self, way)
+
+    def follow_client(self, log, pid):
+        """Has windows() read the Wayland log (WAYLAND_DEBUG=client) of process pid, where the
+        compositor tells no other client of its windows (mutter)."""
+        self.client_logs[Path(log)] = pid
 
     def windows(self):
         """Every top-level window the compositor shows, of either way, as Window rows."""
         raise NotImplementedError
+
+    def warnings(self, window_id):
+        """What the compositor's log warns of that X11 window, a line each, where it warns of
+        a request it takes for a client's mistake."""
+        return []
 
     # The pupil's hands and eyes, as each compositor gives them.
 

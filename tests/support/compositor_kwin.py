@@ -18,10 +18,10 @@ from compositor import (Compositor, Window, client_env, ended_says, home_folder,
 from xsession import Failure, read_line, wait_for
 
 
-def start(processes, env, row, folder, fake_input=None):
-    """kwin_wayland headless, with its XWayland, and the pupil's keyboard and pointer on its
-    seat through the tests' fake-input tool (its path), as KwinCompositor."""
-    if fake_input is None:
+def start(processes, env, row, folder, fake_input=None, seat=True):
+    """kwin_wayland headless, with its XWayland, and with seat the pupil's keyboard and pointer
+    on its seat through the tests' fake-input tool (its path), as KwinCompositor."""
+    if seat and fake_input is None:
         raise Failure("kwin_wayland's seat needs the tests' fake-input tool")
     # kwin runs as whoever runs the check, root too. It reads no settings of the user's, so
     # kwin's own defaults decide, as on a fresh Plasma desktop: focus-stealing prevention
@@ -62,7 +62,8 @@ def start(processes, env, row, folder, fake_input=None):
     desktop.client_env = client_env(env, desktop, folder)
     # Headless, kwin has no keyboard and no pointer: the fake input device is added to the seat
     # once, and kept, so that every window binds its keyboard and pointer before the first key.
-    desktop.fake_input = FakeInput(processes, fake_input, desktop)
+    if seat:
+        desktop.fake_input = FakeInput(processes, fake_input, desktop)
     return desktop
 
 

@@ -18,16 +18,17 @@ from x11_windows import Display
 from xsession import wait_for
 
 
-def start(processes, env, row, folder, fake_input=None):
-    """mutter headless, with its XWayland, and the pupil's keyboard, pointer and eyes on its
-    seat, as MutterCompositor. (The fake-input tool is kwin's.)"""
+def start(processes, env, row, folder, fake_input=None, seat=True):
+    """mutter headless, with its XWayland and a keyboard and a pointer, and with seat the
+    pupil's eyes too (a stream of the screen, in which the pointer takes absolute places), as
+    MutterCompositor. (The fake-input tool is kwin's.)"""
     # Mutter runs as whoever runs the check, root too, on the check's session bus, which it
     # needs; it starts its XWayland itself (with -noreset) on the first free display.
     home, runtime = home_folder(folder, "mutter")
     socket = runtime / "vedoznay-check"
     # Mutter shows its screen to a remote desktop, and takes absolute pointer places from it,
     # only through a PipeWire stream: a PipeWire daemon of the desktop's own runs beside it.
-    pipewire = start_pipewire(processes, env, runtime, folder)
+    pipewire = start_pipewire(processes, env, runtime, folder) if seat else None
     log = log_file(folder, "mutter")
     mutter_env = dict(env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), **row.env)
     for key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
@@ -53,10 +54,12 @@ def start(processes, env, row, folder, fake_input=None):
     # A headless mutter has no keyboard, and without one no window has the keyboard's focus and
     # no launcher a serial that lets its token bring a window forward: a virtual keyboard and
     # pointer come through mutter's remote desktop, for as long as the desktop runs, with a
-    # stream of its screen.
-    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"], desktop)
-    desktop.native = NativeWindows(lambda x, y: desktop.click_at(x, y, press=False))
-    desktop.eyes = PipeWireEyes(desktop.remote.node, runtime, processes, desktop)
+    # stream of its screen for the seat.
+    desktop.remote = MutterRemoteDesktop(env["DBUS_SESSION_BUS_ADDRESS"], desktop, stream=seat)
+    desktop.native = NativeWindows(
+        (lambda x, y: desktop.click_at(x, y, press=False)) if seat else None)
+    if seat:
+        desktop.eyes = PipeWireEyes(desktop.remote.node, runtime, processes, desktop)
     return desktop
 
 
@@ -90,6 +93,11 @@ class MutterCompositor(Compositor):
     def windows(self):
         return self.x_windows() + [window for log, pid in self.client_logs.items()
                                    for window in self.native.of(log, pid)]
+
+    def warnings(self, window_id):
+        said = re.compile(rf"Window manager warning: .*\b{window_id:#x}\b")
+        return [line for line in self.log.read_text(errors="replace").splitlines()
+                if said.search(line)]
 
     def x_windows(self):
         """The X11 windows mutter manages on its XWayland, in the client list it keeps there,

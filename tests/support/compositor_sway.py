@@ -18,9 +18,9 @@ from vnc_input import VncInput
 from xsession import WAIT_SECONDS, Failure, Skip, wait_for
 
 
-def start(processes, env, row, folder, fake_input=None):
-    """sway headless, with its XWayland, and the pupil's keyboard and pointer on its seat, as
-    SwayCompositor. (The fake-input tool is kwin's.)"""
+def start(processes, env, row, folder, fake_input=None, seat=True):
+    """sway headless, with its XWayland, and with seat the pupil's keyboard and pointer on its
+    seat, as SwayCompositor. (The fake-input tool is kwin's.)"""
     # sway refuses to run as root: it runs as the table's unprivileged user then, and the
     # check's own processes, root still, reach its sockets, which root may. It reaches its
     # folder and nothing else of the check's.
@@ -65,8 +65,10 @@ def start(processes, env, row, folder, fake_input=None):
     desktop.client_env = client_env(env, desktop, folder)
     # Headless, sway has no keyboard and no pointer: without them no client hears a key or a
     # click, and a tool that brings its own device for a moment (wtype) adds it to the seat
-    # only as it types, before the window has bound a keyboard for it.
-    start_wayvnc(processes, desktop, folder)
+    # only as it types, before the window has bound a keyboard for it. (It gives a window the
+    # keyboard's focus without them.)
+    if seat:
+        start_wayvnc(processes, desktop, folder)
     return desktop
 
 

@@ -58,19 +58,22 @@ from compositor import WAYS
 from xsession import Failure, Skip, wait_for
 
 
-def start_compositor(processes, env, name, folder, fake_input=None):
+def start_compositor(processes, env, name, folder, fake_input=None, seat=True):
     """Starts that compositor of the table of desktops headless, with its XWayland and the
     pupil's keyboard and pointer on its seat, in a folder of its own under folder, through the
     module its row names; returns it (a compositor.Compositor) once all are up. mutter and kwin
-    need env's session bus; kwin needs the tests' fake-input tool (its path). Skip where the
-    compositor or XWayland is not installed."""
+    need env's session bus; kwin's seat needs the tests' fake-input tool (its path). Without
+    seat, no hands and no eyes are put on the seat, only what the compositor needs to give a
+    window the keyboard at all (a headless mutter's virtual keyboard), and the windows are
+    listed without looking for their places where that takes the pointer (mutter's native
+    ones). Skip where the compositor or XWayland is not installed."""
     row = desktops.compositor(name)
     if shutil.which("Xwayland") is None:
         raise Skip("Xwayland is not installed (Debian package xwayland)")
     if row.needs_session_bus and "DBUS_SESSION_BUS_ADDRESS" not in env:
         raise Failure(f"{name} needs a session bus: start_buses first")
     return importlib.import_module(row.module).start(processes, env, row, Path(folder),
-                                                     fake_input=fake_input)
+                                                     fake_input=fake_input, seat=seat)
 
 
 def _try_seat(program, fake_input, name, way, folder):

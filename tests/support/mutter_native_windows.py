@@ -16,7 +16,8 @@ from xsession import Failure, wait_for
 class NativeWindows:
     """The native windows of the clients whose logs are given, found through move(x, y), which
     moves the pointer there without a press; moved(logs, place) must hear of every move of the
-    pointer, this one's and the pupil's."""
+    pointer, this one's and the pupil's. With no move, the windows are given without their
+    places (inner None)."""
 
     def __init__(self, move):
         self.move = move
@@ -36,6 +37,9 @@ class NativeWindows:
         """The client's shown windows, each found on the screen first, as Window rows of
         process pid; a window not found is left out."""
         seen = self.read_log(log)
+        if self.move is None:
+            return [Window(toplevel["title"], pid, None, seen.keyboard == toplevel["surface"],
+                           True) for toplevel in seen.toplevels.values()]
         if any(key not in self.origins and seen.margins(key) for key in seen.toplevels):
             self.find_origins(log, seen)
             seen = self.read_log(log)

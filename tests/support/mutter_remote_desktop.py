@@ -10,25 +10,40 @@ from compositor import wait_step
 
 
 class MutterRemoteDesktop:
-    """A session of mutter's remote desktop on the session bus, with a stream of its screen:
-    its virtual keyboard takes keysyms, its pointer absolute places on the stream. Mutter keeps
+    """A session of mutter's remote desktop on the session bus, with a stream of its screen
+    (its PipeWire node, node) where stream is asked for: its virtual keyboard takes keysyms,
+    its pointer absolute places on the stream (with none, only moves by so much). Mutter keeps
     the session, and its devices, as long as this connection to the bus."""
 
     REMOTE = "org.gnome.Mutter.RemoteDesktop"
     CAST = "org.gnome.Mutter.ScreenCast"
     LEFT_SHIFT = 42  # evdev's code: a key that types nothing
 
-    def __init__(self, address, desktop):
+    def __init__(self, address, desktop, stream=True):
         self.bus = connect(address)
+        names = (self.REMOTE, self.CAST) if stream else (self.REMOTE,)
 
         def owned():
             return all(call(self.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                             "org.freedesktop.DBus", "NameHasOwner", variant("(s)", (name,)))[0]
-                       for name in (self.REMOTE, self.CAST))
+                       for name in names)
 
         wait_step("mutter's remote desktop and screen cast on the bus", owned, desktop)
         (self.session,) = call(self.bus, self.REMOTE, "/org/gnome/Mutter/RemoteDesktop",
                                self.REMOTE, "CreateSession")
+        self.stream = self.node = None
+        if stream:
+            self._stream(desktop)
+        else:
+            self.notify("Start")
+        # Mutter makes each device when it is first used.
+        for pressed in (True, False):
+            self.notify("NotifyKeyboardKeycode", "(ub)", (self.LEFT_SHIFT, pressed))
+        if not stream:
+            self.notify("NotifyPointerMotionRelative", "(dd)", (0.0, 0.0))
+
+    def _stream(self, desktop):
+        """A stream of the screen for the session, which then starts."""
         (session_id,) = call(self.bus, self.REMOTE, self.session,
                              "org.freedesktop.DBus.Properties", "Get",
                              variant("(ss)", (self.REMOTE + ".Session", "SessionId")))
@@ -52,9 +67,6 @@ class MutterRemoteDesktop:
             return nodes[0] if nodes else None
 
         self.node = wait_step("mutter's screen stream", streaming, desktop)
-        # Mutter makes each device when it is first used.
-        for pressed in (True, False):
-            self.notify("NotifyKeyboardKeycode", "(ub)", (self.LEFT_SHIFT, pressed))
 
     def notify(self, method, kind=None, values=None):
         call(self.bus, self.REMOTE, self.session, self.REMOTE + ".Session", method,

@@ -1,14 +1,21 @@
 # Copyright (C) 2026 The Vedoznay authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a Wayland client says in its log (WAYLAND_DEBUG=client), read as data."""
+"""What a Wayland client says in its log (WAYLAND_DEBUG=client), read as data: its windows,
+the requests it made of them, what the compositor told it, and what it said itself."""
 
 import re
 
 
+# The start of each line of a client's Wayland log: the time, in milliseconds.
+WAYLAND_LINE = re.compile(r"\[ *[0-9]+\.[0-9]+\] ")
+
+
 class ClientLog:
-    """What a Wayland client's log (WAYLAND_DEBUG=client) says of its top-level windows: their
-    surfaces, titles and sizes, the surface with the keyboard, and the pointer's places heard
-    in them, each with the log's offset where it was heard. Read on from where it was left
+    """What a Wayland client's log (WAYLAND_DEBUG=client, on its standard error) says of its
+    top-level windows: their surfaces, titles and sizes, the surface with the keyboard, and the
+    pointer's places heard in them, each with the log's offset where it was heard; how many it
+    ever asked for (toplevels_asked), the tokens it asked xdg-activation to activate a surface
+    with (activations), and the lines it wrote itself (words). Read on from where it was left
     each time it is brought up to date."""
 
     def __init__(self, path):
@@ -17,6 +24,9 @@ class ClientLog:
         self.buffer_sizes = {}
         self.keyboard = None
         self.heard = []
+        self.toplevels_asked = 0
+        self.activations = []
+        self.words = []
         self.offset = 0
         self.roles, self.live, self.buffers, self.pointer_in = {}, {}, {}, None
 
@@ -24,11 +34,13 @@ class ClientLog:
     def pointer(self):
         return [heard for heard in self.heard if heard[1] in self.toplevels]
 
-    def update(self):
+    def update(self, ended=False):
+        """Reads what has been written since; a line not yet ended is left for the next time,
+        unless the client has ended."""
         with open(self.path, "rb") as text:
             text.seek(self.offset)
             for raw in text:
-                if not raw.endswith(b"\n"):
+                if not raw.endswith(b"\n") and not ended:
                     break
                 self.offset += len(raw)
                 self._read(raw.decode(errors="replace"))
@@ -36,12 +48,16 @@ class ClientLog:
 
     def _read(self, line):
         roles, live, buffers, offset = self.roles, self.live, self.buffers, self.offset
-        if (found := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), "
+        if not WAYLAND_LINE.match(line):
+            if line.strip():
+                self.words.append(line.rstrip("\n"))
+        elif (found := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), "
                                r"wl_surface@(\d+)\)", line)):
             roles[found[1]] = found[2]
         elif (found := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id "
                                  r"xdg_toplevel@(\d+)\)", line)):
             key = (found[2], offset)
+            self.toplevels_asked += 1
             live[found[2]] = key
             self.toplevels[key] = {"surface": roles.get(found[1]), "title": "", "fixed": None}
         elif (found := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line)):
@@ -74,6 +90,9 @@ class ClientLog:
         elif re.search(r"wl_pointer@\d+\.leave\(", line):
             self.pointer_in = None
             self.heard.append((offset, None, None))
+        elif (found := re.search(r"xdg_activation_v1@\d+\.activate\(\"(.*)\", wl_surface@\d+\)",
+                                 line)):
+            self.activations.append(found[1])
 
     def _heard(self, offset, surface, live, found):
         for key in live.values():
