@@ -82,11 +82,11 @@ class Processes:
         ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
 
     def start(self, name, argv, env, stdout=subprocess.DEVNULL, pass_fds=(),
-              stdin=subprocess.DEVNULL):
+              stdin=subprocess.DEVNULL, cwd=None):
         with open(self.folder / f"{name}.log", "ab") as log:
             process = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", *argv], env=env,
                                        stdin=stdin, stdout=stdout, stderr=log,
-                                       pass_fds=pass_fds)
+                                       pass_fds=pass_fds, cwd=cwd)
         process.log_name = name
         self.started.append(process)
         return process
