@@ -2,20 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The desktops the checks run the program on, as one table: each X11 window manager and each
 Wayland compositor that schools run, how it starts on a display of a check's own, its quirks
-there, which of a window's own requests it honours, and what its launcher passes a program.
+there, which of the window's requests and of other programs' asks it honours, and what its
+launcher passes a program.
 
 An X11 window manager is started here (start_window_manager, wait_until_managing); a compositor
 by its module of tests/support, named in its row (compositors.start_compositor)."""
 
 import os
 import shutil
+import signal
 import stat
+import time
 from dataclasses import dataclass, field
 
 from Xlib import X, Xutil
 
 from x11_windows import Display
 from xsession import Skip, wait_for
+
+# How long the probe waits for its map request to be carried out before it asks again.
+REMAP_SECONDS = 1.0
 
 # What a desktop may honour. Of the window's own requests: its place (the inner area where
 # the program puts it), its taskbar state (off the taskbar, kept through a minimise), and its
@@ -69,6 +75,8 @@ class Desktop:
     desktops: int = 4
     # Whether it shows every window on every desktop.
     sticky: bool = False
+    # The signal that ends it.
+    stop_signal: int = signal.SIGTERM
     # The variables in which its launcher passes a launch's id to a program it starts.
     # DESKTOP_STARTUP_ID reaches only a program that may open an X11 window (on Wayland, the
     # activation token under that name, as GLib's launchers give it).
@@ -132,10 +140,12 @@ DESKTOPS = [
     _window_manager("fvwm", ("fvwm",), "fvwm", close_box_at=(14, 14), carries_out={MINIMISE}),
     # Debian's fluxbox sets its style's wallpaper through fbsetbg, which fails under Xvfb and
     # says so in an xmessage window that comes at any moment and takes the keyboard. The
-    # check's own fbsetbg sets none. It keeps to no size hints.
+    # check's own fbsetbg sets none. It keeps to no size hints. Given SIGTERM, it hangs in a
+    # lock in about half the rows, so it is killed.
     _window_manager("fluxbox", ("fluxbox", "-no-toolbar", "-no-slit"), "fluxbox",
                     own_programs={"fbsetbg": "exit 0"}, close_box_at=(12, 10),
-                    carries_out={MINIMISE, MAXIMISE, FULL_SCREEN, RESIZE}),
+                    carries_out={MINIMISE, MAXIMISE, FULL_SCREEN, RESIZE},
+                    stop_signal=signal.SIGKILL),
     # twm's title bar has an iconify and a resize button, and no close box. It knows none of
     # the EWMH: no states, no virtual desktops.
     _window_manager("twm", ("twm",), "twm", carries_out={MINIMISE, RESIZE}, desktops=0),
@@ -217,7 +227,9 @@ def start_window_manager(processes, env, row, folder):
             path.write_text(f"#!/bin/sh\n{script}\n")
             path.chmod(path.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
         wm_env["PATH"] = f"{programs}{os.pathsep}{env.get('PATH', os.defpath)}"
-    return processes.start(row.name, list(row.argv), wm_env)
+    process = processes.start(row.name, list(row.argv), wm_env)
+    process.stop_signal = row.stop_signal
+    return process
 
 
 def wait_until_managing(processes, env, row, process):
@@ -240,12 +252,23 @@ def wait_until_managing(processes, env, row, process):
                                   height=50)
         probe.map()
         connection.sync()
+        asked = [time.monotonic()]
 
+        # A window manager may take the probe's map request while it is starting and leave it
+        # unmapped (jwm, once in some fifty starts under load): the probe asks again.
         def framed():
-            return display.outermost(probe.id) != probe.id
+            if display.outermost(probe.id) != probe.id:
+                return True
+            if (probe.get_attributes().map_state == X.IsUnmapped and
+                    time.monotonic() - asked[0] > REMAP_SECONDS):
+                probe.map()
+                connection.sync()
+                asked[0] = time.monotonic()
+            return False
 
         wait_for(f"{row.name} to frame a window", framed, alive=(process,),
-                 seen=lambda: processes.log_tail(process))
+                 seen=lambda: f"the probe is {display.window(probe.id).map_state}, not framed; "
+                              f"{processes.log_tail(process)}")
         probe.destroy()
         connection.sync()
         if row.reserves_panel:

@@ -13,7 +13,7 @@ status the caller's to judge.
                             whose descendants' windows are the program's), for a Pupil to watch
 """
 
-from journey import BOX_TITLE, QUESTIONS
+from journey import QUESTIONS
 
 
 def press_start(pupil):
@@ -44,8 +44,8 @@ def finish(pupil, position):
         answer_top(pupil)
         press_check(pupil)
     pupil.click_on("Command3", "«Выход»")
-    pupil.wait(f"the box «{BOX_TITLE}» for the teacher", lambda: pupil.seat.window(BOX_TITLE),
-               seen=lambda: f"it is not shown; the keyboard is with {pupil.owner().description}")
+    # A key pressed before the box has the keyboard goes to the window behind it.
+    pupil.await_box("«Выход» at the last question")
     pupil.key("Return")
     pupil.await_box_gone("Return on the notice for the teacher")
     pupil.click_on("Command3", "«Выход» after the notice")

@@ -87,7 +87,8 @@ this interface: keep it.
                            "property", "client-message", "create", "destroy" or "reparent";
                            .window; .size (w, h) of a configure; .atom, the property's or the
                            message's name; .value, the property's value read as it came, or
-                           the message's numbers); close() ends it
+                           the message's numbers); close() ends it; LookupError where there is
+                           no such window
 descends_from(pid, ancestor)
                            whether a process is that one or one of its descendants
 SKIP_TASKBAR, UNDESIGNED_STATES, ALL_DESKTOPS

@@ -93,8 +93,10 @@ class Processes:
 
     @staticmethod
     def stop(process):
+        """Ends the process with its stop_signal (SIGTERM unless it says another), and by force
+        if it does not end within five seconds."""
         if process.poll() is None:
-            process.terminate()
+            process.send_signal(getattr(process, "stop_signal", signal.SIGTERM))
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
