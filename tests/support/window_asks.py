@@ -3,7 +3,7 @@
 """The changes the design rules out that a window manager can be asked to make to the window,
 by another program (as a pager or a taskbar asks) or by the window manager's own keys, and how
 each shows in the window's events when it is carried out. The desktops' table says which ones
-each window manager carries out (WindowManager.honours); the checks see each of those take
+each window manager carries out (desktops.Desktop.honours); the checks see each of those take
 effect, and each of the others come to nothing, before they judge the window."""
 
 import time

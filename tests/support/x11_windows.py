@@ -6,7 +6,10 @@ it is as designed. Every reading is taken when it is asked for, and nothing here
 change; nothing here gives a window the keyboard, raises or moves it. Other checks build on
 this interface: keep it.
 
-  Display(name)            a connection of its own to the X display; close() ends it
+  Display(name, xauthority=None)
+                           a connection of its own to the X display, with the cookie of that
+                           authority file where one is given (a compositor's XWayland);
+                           close() ends it
     .connection, .screen, .root
                            python-xlib's connection, its screen and the root window
     .screen_size()         (width, height) of the screen
@@ -76,7 +79,8 @@ this interface: keep it.
                            with area, its frame inside it
   as_designed(window, place, area=None)
                            whether there are no departures
-  Events(display_name, window_id=None, structure=True, substructure=False, properties=True)
+  Events(display_name, window_id=None, structure=True, substructure=False, properties=True,
+         xauthority=None)
                            a watch, on a connection of its own, of a window's events (the
                            root's for None) from the moment it is made: take() returns those
                            come since as Event records (.kind "map", "unmap", "configure",
@@ -92,6 +96,7 @@ SKIP_TASKBAR, UNDESIGNED_STATES, ALL_DESKTOPS
                            the desktop of a window shown on all of them
 """
 
+import os
 import select
 import threading
 from dataclasses import dataclass, replace
@@ -268,9 +273,25 @@ def _signed(value):
     return value - (1 << 32) if value >= 1 << 31 else value
 
 
+# python-xlib finds the authority file only in XAUTHORITY.
+_AUTHORITY = threading.Lock()
+
+
 class Display:
-    def __init__(self, name):
-        self.connection = xdisplay.Display(name)
+    def __init__(self, name, xauthority=None):
+        if xauthority is None:
+            self.connection = xdisplay.Display(name)
+        else:
+            with _AUTHORITY:
+                saved = os.environ.get("XAUTHORITY")
+                os.environ["XAUTHORITY"] = str(xauthority)
+                try:
+                    self.connection = xdisplay.Display(name)
+                finally:
+                    if saved is None:
+                        del os.environ["XAUTHORITY"]
+                    else:
+                        os.environ["XAUTHORITY"] = saved
         self.screen = self.connection.screen()
         self.root = self.screen.root
         self._atoms = {}
@@ -545,8 +566,8 @@ class Events:
     before a window that undoes a change at once has undone it."""
 
     def __init__(self, display_name, window_id=None, structure=True, substructure=False,
-                 properties=True):
-        self.display = Display(display_name)
+                 properties=True, xauthority=None):
+        self.display = Display(display_name, xauthority)
         self.window = self.display._window(window_id)
         mask = ((X.StructureNotifyMask if structure else 0) |
                 (X.SubstructureNotifyMask if substructure else 0) |

@@ -81,11 +81,12 @@ class Processes:
         # PR_SET_CHILD_SUBREAPER: orphaned descendants become children of this process.
         ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
 
-    def start(self, name, argv, env, stdout=subprocess.DEVNULL, pass_fds=()):
+    def start(self, name, argv, env, stdout=subprocess.DEVNULL, pass_fds=(),
+              stdin=subprocess.DEVNULL, cwd=None):
         with open(self.folder / f"{name}.log", "ab") as log:
             process = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", *argv], env=env,
-                                       stdin=subprocess.DEVNULL, stdout=stdout, stderr=log,
-                                       pass_fds=pass_fds)
+                                       stdin=stdin, stdout=stdout, stderr=log,
+                                       pass_fds=pass_fds, cwd=cwd)
         process.log_name = name
         self.started.append(process)
         return process
@@ -101,8 +102,9 @@ class Processes:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-        if process.stdout is not None:
-            process.stdout.close()
+        for stream in (process.stdin, process.stdout):
+            if stream is not None:
+                stream.close()
 
     def stop_all(self):
         for process in reversed(self.started):
