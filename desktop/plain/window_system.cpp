@@ -31,8 +31,7 @@ std::optional<std::uint32_t> CloseRequestTime::last() const {
 
 struct KeyboardKeptOnBox::Listener {};
 
-KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& /*window*/,
-                                     const std::function<QWidget*()>& /*openBox*/) {}
+KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& /*window*/, std::function<QWidget*()> /*openBox*/) {}
 
 KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
 

@@ -68,7 +68,7 @@ private:
 // off X11 it does nothing.
 class KeyboardKeptOnBox {
 public:
-    KeyboardKeptOnBox(QWidget& window, const std::function<QWidget*()>& openBox);
+    KeyboardKeptOnBox(QWidget& window, std::function<QWidget*()> openBox);
     ~KeyboardKeptOnBox();
     KeyboardKeptOnBox(const KeyboardKeptOnBox&) = delete;
     KeyboardKeptOnBox& operator=(const KeyboardKeptOnBox&) = delete;

@@ -13,11 +13,10 @@
 namespace desktop::window_system {
 
 struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
-    Listener(xcb_connection_t* connection, xcb_window_t window,
-             const std::function<QWidget*()>& openBox)
+    Listener(xcb_connection_t* connection, xcb_window_t window, std::function<QWidget*()> openBox)
         : connection(connection),
           window(window),
-          openBox(openBox),
+          openBox(std::move(openBox)),
           timeProperty(x11::atoms(connection, {"_VEDOZNAY_FOCUS_TIME"})[0]) {
         // The toolkit hears the pointer through XInput 2 where the server has it, and through
         // the core events where not.
@@ -115,13 +114,13 @@ struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
     xcb_window_t timeAskedOn = XCB_WINDOW_NONE;
 };
 
-KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& window, const std::function<QWidget*()>& openBox) {
+KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& window, std::function<QWidget*()> openBox) {
     xcb_connection_t* connection = x11::connection();
     if (connection == nullptr) {
         return;
     }
-    listener_ =
-        std::make_unique<Listener>(connection, static_cast<xcb_window_t>(window.winId()), openBox);
+    listener_ = std::make_unique<Listener>(connection, static_cast<xcb_window_t>(window.winId()),
+                                           std::move(openBox));
 }
 
 KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
