@@ -31,6 +31,8 @@ std::optional<std::uint32_t> CloseRequestTime::last() const {
 
 struct KeyboardKeptOnBox::Listener {};
 
+// Taken by value, as the X11 backend keeps its own copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 KeyboardKeptOnBox::KeyboardKeptOnBox(QWidget& /*window*/, std::function<QWidget*()> /*openBox*/) {}
 
 KeyboardKeptOnBox::~KeyboardKeptOnBox() = default;
