@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop_window.h"
 
+#include "desktop/window/box_in_front.h"
 #include "desktop/window/window_keeper.h"
 #include "desktop/window/window_keyboard.h"
 #include "desktop/window/window_system.h"
@@ -19,6 +20,7 @@ void liveOnDesktop(QWidget& window, WindowRole role) {
         case WindowRole::Message:
             new WindowKeeper(window, WindowKeeper::Placement::LeftToToolkit);
             takeKeyboardBackAfter(window);
+            keepInFrontWhileOpen(window);
             break;
     }
 }

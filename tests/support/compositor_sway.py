@@ -78,6 +78,11 @@ class SwayCompositor(Compositor):
     runs), played through its VNC socket; the screen is read with grim; the windows, their
     places and the keyboard's owner come from sway's tree."""
 
+    def program_env(self, env, way):
+        """As Compositor's, with the socket of sway's commands that sway sets for the programs of
+        its session (SWAYSOCK), and Debian's sway hands to the session's launchers too."""
+        return dict(super().program_env(env, way), SWAYSOCK=self.sway_socket)
+
     def press_key(self, keysym):
         self.vnc.key(keysym_code(keysym))
 
