@@ -28,6 +28,8 @@ constexpr std::uint32_t kRunCommand = 0;
 constexpr std::size_t kHeader = kMagic.size() + 2 * sizeof(std::uint32_t);
 // sway answers at once; a sway that does not is not waited for longer.
 constexpr std::chrono::milliseconds kAnswerDeadline{500};
+// The answer to one command is a line of JSON; a longer one is no answer of sway's.
+constexpr std::uint32_t kLongestAnswer = 64 * 1024;
 
 class Socket {
 public:
@@ -122,7 +124,8 @@ bool runOnSway(const std::string& command) {
     std::uint32_t length = 0;
     std::memcpy(&length, header.constData() + kMagic.size(), sizeof length);
     QByteArray answer;
-    return receive(socket.fd(), answer, length, deadline) && allRan(answer);
+    return length <= kLongestAnswer && receive(socket.fd(), answer, length, deadline) &&
+           allRan(answer);
 }
 
 }  // namespace desktop

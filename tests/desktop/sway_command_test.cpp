@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"not_json", framed(0, "success"), false},
         AnswerCase{"cut_short", framed(0, R"([{"success":true}])").substr(0, 20), false},
         AnswerCase{"other_magic", framed(0, R"([{"success":true}])", "i4-ipc"), false},
-        AnswerCase{"hung_up", "", false}),
+        AnswerCase{"hung_up", "", false},
+        // Well formed, but longer than any answer of sway's to one command.
+        AnswerCase{"too_long", framed(0, R"([{"success":true}])" + std::string(64 * 1024, ' ')),
+                   false}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(SwayCommand, NotRunOffSway) {
