@@ -259,18 +259,22 @@ class Pupil:
                          box_with_keyboard, seen=seen)
 
     def look_at_box(self, box):
-        """What the screen shows of the box once it has been drawn there: the same picture for
-        BOX_SEEN_SECONDS (a compositor's stream of the screen may show it a few frames late)."""
-        seen = {"picture": None, "since": 0.0}
+        """What the screen shows of the box once it has been drawn: the same place and picture
+        for BOX_SEEN_SECONDS (a compositor may still move a box it has just shown, and its
+        stream of the screen may show it a few frames late)."""
+        seen = {"look": None, "since": 0.0}
 
         def held():
-            now, picture = time.monotonic(), self.seat.pixels(*box.inner)
-            if picture != seen["picture"]:
-                seen["picture"], seen["since"] = picture, now
+            now, shown = time.monotonic(), self.seat.window(box.title)
+            if shown is None:
+                raise Stuck(f"the box «{box.title}» closed while it was looked at")
+            look = (shown.inner, self.seat.pixels(*shown.inner))
+            if look != seen["look"]:
+                seen["look"], seen["since"] = look, now
             return now - seen["since"] >= BOX_SEEN_SECONDS
 
         self.wait("the box to be drawn", held, seen=lambda: "it changes from look to look")
-        return (box.inner, seen["picture"])
+        return seen["look"]
 
     def await_box_in_view(self, box, seen, what):
         """Waits until the screen shows the box at its place as look_at_box saw it: a pupil
