@@ -6,12 +6,12 @@ class QWidget;
 
 namespace desktop {
 
-// Brings the box back in front when it gets the keyboard back while open, after losing it to a
-// click on the window behind it. sway 1.7 raises a window clicked on over the box, and gives the
-// box the keyboard back when asked (xdg-activation on Wayland, the focus on XWayland) without
-// raising it: the box would stay under the window, out of the pupil's sight and reach. sway
-// raises a window when its command focus picks it; other compositors keep a box over its window.
-// Call before the box is first shown.
+// Brings the box back in front, with the keyboard, when a click on the window behind it has
+// taken them. sway 1.7 raises a window clicked on over the box, and gives the box the keyboard
+// back when asked (xdg-activation on Wayland, the focus on XWayland) without raising it, or,
+// under its own rule for activations, not at all: the box would stay under the window, out of
+// the pupil's sight and reach. sway's command focus raises the window it picks; other
+// compositors keep a box over its window themselves. Call before the box is first shown.
 void keepInFrontWhileOpen(QWidget& box);
 
 }  // namespace desktop
