@@ -40,7 +40,7 @@ class Failure(Exception):
 
 def wait_for(what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
     """Polls condition until it returns something true, and returns that. On a time-out, seen()
-    says what there was instead."""
+    says what there was instead; where a process of alive ends first, says so."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
@@ -48,6 +48,11 @@ def wait_for(what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
             return result
         for process in alive:
             if process.poll() is not None:
+                # It may have ended just after the condition was looked at, and by what the
+                # condition awaits (a program's end).
+                result = condition()
+                if result:
+                    return result
                 raise Failure(f"{process.log_name} ended (status {process.returncode}) while "
                               f"waiting for {what}")
         if time.monotonic() > deadline:
