@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"other_magic", framed(0, R"([{"success":true}])", "i4-ipc"), false},
         AnswerCase{"hung_up", "", false},
         // Well formed, but longer than any answer of sway's to one command.
-        AnswerCase{"too_long", framed(0, R"([{"success":true}])" + std::string(64 * 1024, ' ')),
+        AnswerCase{"too_long",
+                   framed(0, R"([{"success":true}])" + std::string(std::size_t{64} * 1024, ' ')),
                    false}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
