@@ -14,10 +14,7 @@ namespace desktop::window_system {
 
 struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
     Listener(xcb_connection_t* connection, xcb_window_t window, std::function<QWidget*()> openBox)
-        : connection(connection),
-          window(window),
-          openBox(std::move(openBox)),
-          timeProperty(x11::atoms(connection, {"_VEDOZNAY_FOCUS_TIME"})[0]) {
+        : connection(connection), window(window), openBox(std::move(openBox)) {
         // The toolkit hears the pointer through XInput 2 where the server has it, and through
         // the core events where not.
         const xcb_query_extension_reply_t* input =
@@ -58,7 +55,8 @@ struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
-                if (notice->atom == timeProperty && notice->window == timeAskedOn) {
+                if (timeProperty != XCB_ATOM_NONE && notice->atom == timeProperty &&
+                    notice->window == timeAskedOn) {
                     timeAskedOn = XCB_WINDOW_NONE;
                     giveToBox(notice->window, notice->time);
                 }
@@ -84,7 +82,14 @@ struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
     // change on the box tells the server's time now, no earlier than either.
     void askTime() {
         QWidget* box = openBox();
-        if (box == nullptr || timeProperty == XCB_ATOM_NONE) {
+        if (box == nullptr) {
+            return;
+        }
+        // Asked for only now: a round trip to the server, which the window's start is spared.
+        if (timeProperty == XCB_ATOM_NONE) {
+            timeProperty = x11::atoms(connection, {"_VEDOZNAY_FOCUS_TIME"})[0];
+        }
+        if (timeProperty == XCB_ATOM_NONE) {
             return;
         }
         timeAskedOn = static_cast<xcb_window_t>(box->winId());
@@ -108,7 +113,7 @@ struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
     xcb_connection_t* const connection;
     const xcb_window_t window;
     const std::function<QWidget*()> openBox;
-    const xcb_atom_t timeProperty;
+    xcb_atom_t timeProperty = XCB_ATOM_NONE;
     std::uint8_t inputOpcode = 0;
     bool pressedWithBox = false;
     xcb_window_t timeAskedOn = XCB_WINDOW_NONE;
