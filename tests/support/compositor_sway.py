@@ -34,13 +34,11 @@ def start(processes, env, row, folder, fake_input=None, seat=True):
     home, runtime = home_folder(folder, "sway", owner)
     session = home / "session"
     me = pwd.getpwuid(os.geteuid()).pw_name
-    # sway 1.7's own rule (focus_on_window_activation urgent) only marks a window that asks to
-    # be activated, with a launcher's token or not; a desktop set up to honour the pupil's
-    # launches gives it the focus. The session is written once XWayland lets in the check's
-    # own user, where that is another than the compositor's.
+    # The row's rule for a window that asks for the keyboard. The session is written once
+    # XWayland lets in the check's own user, where that is another than the compositor's.
     config = home / "config"
     config.write_text(
-        "focus_on_window_activation focus\n"
+        f"focus_on_window_activation {row.activation_rule or 'urgent'}\n"
         "xwayland force\n"
         f"exec sh -c 'xhost +si:localuser:{me} >/dev/null && "
         f"echo \"$WAYLAND_DISPLAY $SWAYSOCK $DISPLAY\" >{session}.new && "

@@ -83,6 +83,8 @@ class Desktop:
     launcher_passes: tuple = ("DESKTOP_STARTUP_ID",)
     # The module of tests/support that starts a compositor and drives its seat.
     module: str | None = None
+    # sway's rule for a window that asks for the keyboard (focus_on_window_activation).
+    activation_rule: str | None = None
 
     def launch_env(self, token, x11=True):
         """What the desktop's launcher adds to a program's environment when the pupil starts
@@ -155,11 +157,21 @@ DESKTOPS = [
 
     # sway refuses to run as root; it tiles, has no taskbar, and keeps an X11 window's states
     # only as far as it knows them. Its launchers (GLib's) pass the token under both names.
+    # sway 1.7's own rule (urgent) only marks a window that asks to be activated, with a
+    # launcher's token or not; a desktop set up to honour the pupil's launches gives it the
+    # focus. The row sway_own_rule keeps sway's own, as Debian's sway does.
     _compositor("sway", ("sway",), "sway", "compositor_sway",
                 env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
                      "WLR_RENDERER": "pixman"},
                 unprivileged_user="nobody", requests=(),
-                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")),
+                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"),
+                activation_rule="focus"),
+    _compositor("sway_own_rule", ("sway",), "sway", "compositor_sway",
+                env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+                     "WLR_RENDERER": "pixman"},
+                unprivileged_user="nobody", requests=(),
+                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"),
+                activation_rule="urgent"),
     # GNOME's mutter knows a launch by the window's startup id, and refuses to minimise the
     # window, as on X11. Its log says why it gives a
     # window the keyboard or refuses to (MUTTER_DEBUG=focus).
