@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 // How long the box waits for the keyboard back, asked for by the window's own request, before
 // it takes it: under sway's own rule for activations (urgent) that request only marks the box.
 constexpr auto kKeyboardBackWait = 250ms;
+// How many times it asks: a busy sway may not have read an ask before its answer's deadline.
+constexpr int kAsks = 4;
 
 class BoxInFront : public QObject {
 public:
@@ -44,13 +46,16 @@ public:
                 // the box, if it is still this program's. A mark with an underscore is not
                 // drawn.
                 marked_ = runOnSway("[pid=" + pid() + " con_id=__focused__] mark --add " + mark());
-            } else if (lostKeyboard_) {
+            } else if (lostKeyboard_ && asked_ == 0) {
                 // The keyboard is back, but the window clicked on is still over the box.
                 QTimer::singleShot(0, this, &BoxInFront::bringBack);
+            } else if (lostKeyboard_) {
+                lostKeyboard_ = false;  // brought back
             }
         } else if (event->type() == QEvent::Hide) {
             marked_ = false;
             lostKeyboard_ = false;
+            asked_ = 0;
             unanswered_.stop();
         }
         return QObject::eventFilter(watched, event);
@@ -62,17 +67,28 @@ private:
     void focusMoved(QWindow* now) {
         if (marked_ && now != nullptr && now != box_.windowHandle() && box_.isVisible()) {
             lostKeyboard_ = true;
+            asked_ = 0;
             unanswered_.start();
         }
     }
 
     // sway's command focus gives the box the keyboard and raises it. It picks the box by its
     // mark: on XWayland the toolkit may have handed the box the keyboard itself, and sway then
-    // still takes the window clicked on for the focused one.
+    // still takes the window clicked on for the focused one. Asked first even where the box has
+    // the keyboard back, to raise it; then again while it has not.
     void bringBack() {
-        if (marked_ && lostKeyboard_ && box_.isVisible()) {
+        if (!marked_ || !lostKeyboard_ || !box_.isVisible()) {
+            return;
+        }
+        if (asked_ > 0 && box_.isActiveWindow()) {
             lostKeyboard_ = false;
-            runOnSway("[con_mark=\"^" + mark() + "$\" pid=" + pid() + "] focus");
+            return;
+        }
+        runOnSway("[con_mark=\"^" + mark() + "$\" pid=" + pid() + "] focus");
+        if (++asked_ < kAsks) {
+            unanswered_.start();
+        } else {
+            lostKeyboard_ = false;
         }
     }
 
@@ -83,6 +99,8 @@ private:
     // Whether sway has marked the box, so that it can be picked by the mark.
     bool marked_ = false;
     bool lostKeyboard_ = false;
+    // The asks made since the keyboard was lost.
+    int asked_ = 0;
     QTimer unanswered_;
 };
 
