@@ -7,6 +7,7 @@ windows from its XWayland's root and its native ones from their clients' logs
 (mutter_native_windows.py)."""
 
 import re
+import time
 
 from compositor import (Compositor, Window, ended_says, home_folder, log_file, started,
                         tail, wait_step)
@@ -63,6 +64,10 @@ def start(processes, env, row, folder, fake_input=None, seat=True):
     return desktop
 
 
+# How long a pupil's click holds the button down.
+CLICK_SECONDS = 0.1
+
+
 class MutterCompositor(Compositor):
     """mutter: the pupil's keyboard and mouse are its remote desktop's virtual devices, which
     take keysyms and absolute places on the stream of its screen, and the screen is read from
@@ -84,10 +89,11 @@ class MutterCompositor(Compositor):
         self.remote.notify("NotifyPointerMotionAbsolute", "(sdd)",
                            (self.remote.stream, float(x), float(y)))
         if press:
-            # A hand holds the button down until after the program has heard the press: mutter
-            # 43 lets a native window take the keyboard (xdg-activation) only with the serial of
-            # the press itself, and Qt 6.4 asks with the serial of the last event it heard, the
-            # release's where both come at once.
+            # A hand holds the button down until after the program has heard the press, and a
+            # pupil's click about a tenth of a second in all: mutter 43 lets a native window take
+            # the keyboard (xdg-activation) only with the serial of the press itself, and Qt 6.4
+            # asks with the serial of the last event it heard, the release's where the release
+            # has come before the program acted on the press.
             native = {log: _size(log) for log in self.client_logs
                       if self.native.read_log(log).toplevels}
             self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, True))
@@ -96,6 +102,7 @@ class MutterCompositor(Compositor):
                           lambda: any(self.native.read_log(log).pressed_after(offset)
                                       for log, offset in native.items()), self,
                           seen=lambda: "no press in its Wayland log")
+            time.sleep(CLICK_SECONDS)  # not a wait for anything: how long a click lasts
             self.remote.notify("NotifyPointerButton", "(ib)", (self.BUTTON_LEFT, False))
 
     def screen_pixels(self, x, y, width, height):
