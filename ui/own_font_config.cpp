@@ -3,7 +3,6 @@
 #include "ui/own_font_config.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace ui {
 namespace {
@@ -73,29 +72,15 @@ OwnFontConfig OwnFontConfig::load() {
     return OwnFontConfig(FcInitLoadConfig());
 }
 
-OwnFontConfig::OwnFontConfig(OwnFontConfig&& other) noexcept
-    : config_(std::exchange(other.config_, nullptr)) {}
-
-OwnFontConfig& OwnFontConfig::operator=(OwnFontConfig&& other) noexcept {
-    std::swap(config_, other.config_);
-    return *this;
-}
-
-OwnFontConfig::~OwnFontConfig() {
-    if (config_ != nullptr) {
-        FcConfigDestroy(config_);
-    }
-}
-
 bool OwnFontConfig::build(const std::vector<std::string>& families,
                           const std::vector<FontFace>& faces) {
     if (config_ == nullptr || !faces_.empty()) {
         return false;
     }
     const std::string xml = selection(families);
-    if (FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(xml.c_str()),
+    if (FcConfigParseAndLoadFromMemory(config_.get(), reinterpret_cast<const FcChar8*>(xml.c_str()),
                                        FcTrue) == FcFalse ||
-        FcConfigBuildFonts(config_) == FcFalse || !holdsExactly(config_, faces)) {
+        FcConfigBuildFonts(config_.get()) == FcFalse || !holdsExactly(config_.get(), faces)) {
         return false;
     }
     faces_ = faces;
@@ -111,7 +96,7 @@ bool OwnFontConfig::holds(const std::vector<FontFace>& faces) const {
 void OwnFontConfig::makeCurrent() {
     // Fontconfig takes a reference of its own; this one's goes with the object.
     if (config_ != nullptr) {
-        FcConfigSetCurrent(config_);
+        FcConfigSetCurrent(config_.get());
     }
 }
 

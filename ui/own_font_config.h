@@ -21,10 +21,6 @@ public:
     // None read.
     OwnFontConfig() = default;
 
-    OwnFontConfig(OwnFontConfig&& other) noexcept;
-    OwnFontConfig& operator=(OwnFontConfig&& other) noexcept;
-    ~OwnFontConfig();
-
     // Takes in the faces of these families alone; returns whether they are exactly the faces
     // given. Once built, the configuration takes no other fonts.
     bool build(const std::vector<std::string>& families, const std::vector<FontFace>& faces);
@@ -38,7 +34,7 @@ public:
 private:
     explicit OwnFontConfig(FcConfig* config) : config_(config) {}
 
-    FcConfig* config_ = nullptr;
+    FontConfigHandle config_;
     std::vector<FontFace> faces_;
 };
 

@@ -166,20 +166,6 @@ SystemFonts SystemFonts::load() {
     return SystemFonts(FcInitLoadConfigAndFonts());
 }
 
-SystemFonts::SystemFonts(SystemFonts&& other) noexcept
-    : config_(std::exchange(other.config_, nullptr)) {}
-
-SystemFonts& SystemFonts::operator=(SystemFonts&& other) noexcept {
-    std::swap(config_, other.config_);
-    return *this;
-}
-
-SystemFonts::~SystemFonts() {
-    if (config_ != nullptr) {
-        FcConfigDestroy(config_);
-    }
-}
-
 FamilyFaces SystemFonts::facesOf(const QString& family, QStringView text) const {
     FamilyFaces result;
     if (config_ == nullptr) {
@@ -192,7 +178,7 @@ FamilyFaces SystemFonts::facesOf(const QString& family, QStringView text) const 
         const std::string name = toList.back();
         toList.pop_back();
         listed.push_back(name);
-        const FontSet set = listFamily(config_, name);
+        const FontSet set = listFamily(config_.get(), name);
         for (int i = 0; set && i < set->nfont; ++i) {
             FcPattern* font = set->fonts[i];
             FontFace face{stringOf(font, FC_FILE), indexOf(font)};
@@ -220,19 +206,19 @@ QString SystemFonts::firstFallback(const FontRequest& font, QChar::Script script
     if (config_ == nullptr || !language) {
         return {};
     }
-    const Pattern pattern = fallbackPattern(config_, font, *language);
+    const Pattern pattern = fallbackPattern(config_.get(), font, *language);
     FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(config_, pattern.get(), &result));
+    const Pattern match(FcFontMatch(config_.get(), pattern.get(), &result));
     if (!match) {
         return {};
     }
     return QString::fromStdString(
-        storedFirstName(config_, stringOf(match.get(), FC_FILE), indexOf(match.get())));
+        storedFirstName(config_.get(), stringOf(match.get(), FC_FILE), indexOf(match.get())));
 }
 
 void SystemFonts::makeCurrent() const {
     if (config_ != nullptr) {
-        FcConfigSetCurrent(config_);
+        FcConfigSetCurrent(config_.get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct FamilyFaces {
     bool showAll = true;
 };
 
+// A fontconfig configuration held by its one owner, released with it.
+struct FontConfigRelease {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using FontConfigHandle = std::unique_ptr<FcConfig, FontConfigRelease>;
+
 // Fontconfig's configuration and the fonts it finds, loaded as Qt's fontconfig database loads
 // them at its first use, for the questions that database would answer after reading every
 // installed font into itself.
@@ -47,10 +54,6 @@ class SystemFonts {
 public:
     // Loads them; nothing is loaded where fontconfig fails.
     static SystemFonts load();
-
-    SystemFonts(SystemFonts&& other) noexcept;
-    SystemFonts& operator=(SystemFonts&& other) noexcept;
-    ~SystemFonts();
 
     // The faces whose names include the family, as fontconfig lists them, and with them the
     // other faces of their own families, which Qt takes for the same family; whether each has
@@ -69,7 +72,7 @@ public:
 private:
     explicit SystemFonts(FcConfig* config) : config_(config) {}
 
-    FcConfig* config_ = nullptr;
+    FontConfigHandle config_;
 };
 
 }  // namespace ui
