@@ -54,15 +54,6 @@ std::string spread(const std::vector<double>& values) {
     return text.data();
 }
 
-std::vector<double> ratios(const std::vector<double>& numerators,
-                           const std::vector<double>& denominators) {
-    std::vector<double> result;
-    for (std::size_t i = 0; i < numerators.size(); ++i) {
-        result.push_back(numerators[i] / denominators[i]);
-    }
-    return result;
-}
-
 std::optional<Columns> runRounds(const char* program, const std::array<const char*, 2>& configs,
                                  int rounds) {
     Columns columns;
@@ -138,18 +129,21 @@ int main(int argc, char* argv[]) {
     const Column& quizMany = c[QuizProbe][ManyFonts];
     std::printf("geometric means of the rounds' ratios:\n");
     printRatio("first frame, many: quiz / bare window",
-               ratios(quizMany.frameMs, c[LabelProbe][ManyFonts].frameMs), kAgainstBareWindowGoal);
+               bench::pairedRatios(quizMany.frameMs, c[LabelProbe][ManyFonts].frameMs),
+               kAgainstBareWindowGoal);
     printRatio("first frame, many: quiz / floor",
-               ratios(quizMany.frameMs, c[FloorProbe][ManyFonts].frameMs));
-    printRatio("first frame, quiz: many / few", ratios(quizMany.frameMs, quizFew.frameMs),
-               kAgainstFewFontsGoal);
+               bench::pairedRatios(quizMany.frameMs, c[FloorProbe][ManyFonts].frameMs));
+    printRatio("first frame, quiz: many / few",
+               bench::pairedRatios(quizMany.frameMs, quizFew.frameMs), kAgainstFewFontsGoal);
     for (const int probe : {LabelProbe, FloorProbe}) {
         const std::string what = std::string("first frame, ") + kShownNames[probe] + ": many / few";
-        printRatio(what.c_str(), ratios(c[probe][ManyFonts].frameMs, c[probe][FewFonts].frameMs));
+        printRatio(what.c_str(),
+                   bench::pairedRatios(c[probe][ManyFonts].frameMs, c[probe][FewFonts].frameMs));
     }
     for (const int probe : {QuizProbe, LabelProbe}) {
         const std::string what = std::string("peak memory, ") + kShownNames[probe] + ": many / few";
-        printRatio(what.c_str(), ratios(c[probe][ManyFonts].peakMiB, c[probe][FewFonts].peakMiB));
+        printRatio(what.c_str(),
+                   bench::pairedRatios(c[probe][ManyFonts].peakMiB, c[probe][FewFonts].peakMiB));
     }
     return 0;
 }

@@ -20,6 +20,15 @@ double studentT95(double freedom) {
 
 }  // namespace
 
+std::vector<double> pairedRatios(const std::vector<double>& numerators,
+                                 const std::vector<double>& denominators) {
+    std::vector<double> result;
+    for (std::size_t i = 0; i < numerators.size(); ++i) {
+        result.push_back(numerators[i] / denominators[i]);
+    }
+    return result;
+}
+
 RatioSummary summariseRatios(const std::vector<double>& ratios) {
     std::vector<double> logs;
     logs.reserve(ratios.size());

@@ -14,6 +14,10 @@ struct RatioSummary {
     double high = 0;
 };
 
+// Each measure over its pair, round by round; both lists as long.
+[[nodiscard]] std::vector<double> pairedRatios(const std::vector<double>& numerators,
+                                               const std::vector<double>& denominators);
+
 // Needs at least two ratios, all positive.
 [[nodiscard]] RatioSummary summariseRatios(const std::vector<double>& ratios);
 

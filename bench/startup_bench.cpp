@@ -52,15 +52,6 @@ struct Column {
     std::vector<double> mapMs, frameMs, peakMiB, threads, pooled, switches;
 };
 
-std::vector<double> ratios(const std::vector<double>& numerators,
-                           const std::vector<double>& denominators) {
-    std::vector<double> result;
-    for (std::size_t i = 0; i < numerators.size(); ++i) {
-        result.push_back(numerators[i] / denominators[i]);
-    }
-    return result;
-}
-
 void printRatio(const char* what, const std::vector<double>& ratios) {
     const bench::RatioSummary summary = bench::summariseRatios(ratios);
     std::printf("  %-28s %6.3f x  (95 %% interval %.3f-%.3f)\n", what, summary.geometricMean,
@@ -140,10 +131,11 @@ void printRatios(const Columns& columns) {
     const Column& floorColumn = columns[FloorProbe];
     const Column& baseline = columns[BaselineProbe];
     std::printf("geometric means of the rounds' ratios:\n");
-    printRatio("first frame, quiz / floor", ratios(quiz.frameMs, floorColumn.frameMs));
-    printRatio("map, quiz / floor", ratios(quiz.mapMs, floorColumn.mapMs));
-    printRatio("first frame, quiz / baseline", ratios(quiz.frameMs, baseline.frameMs));
-    printRatio("first frame, floor / baseline", ratios(floorColumn.frameMs, baseline.frameMs));
+    printRatio("first frame, quiz / floor", bench::pairedRatios(quiz.frameMs, floorColumn.frameMs));
+    printRatio("map, quiz / floor", bench::pairedRatios(quiz.mapMs, floorColumn.mapMs));
+    printRatio("first frame, quiz / baseline", bench::pairedRatios(quiz.frameMs, baseline.frameMs));
+    printRatio("first frame, floor / baseline",
+               bench::pairedRatios(floorColumn.frameMs, baseline.frameMs));
 }
 
 void printAgainstGoals(const Columns& columns, bool offscreen) {
@@ -151,7 +143,8 @@ void printAgainstGoals(const Columns& columns, bool offscreen) {
     const Column& floorColumn = columns[FloorProbe];
     const double frameGoal = offscreen ? kFrameGoalOffscreen : kFrameGoalOnX11;
     const double frameRatio =
-        bench::summariseRatios(ratios(quiz.frameMs, floorColumn.frameMs)).geometricMean;
+        bench::summariseRatios(bench::pairedRatios(quiz.frameMs, floorColumn.frameMs))
+            .geometricMean;
     const double extraMiB = median(quiz.peakMiB) - median(floorColumn.peakMiB);
     const double extraThreads = median(quiz.threads) - median(floorColumn.threads);
     const double extraPooled = median(quiz.pooled) - median(floorColumn.pooled);
