@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <xcb/xinput.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QWidget>
 #include <utility>
 
@@ -12,7 +10,7 @@
 
 namespace desktop::window_system {
 
-struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
+struct KeyboardKeptOnBox::Listener : x11::EventFilter {
     Listener(xcb_connection_t* connection, xcb_window_t window, std::function<QWidget*()> openBox)
         : connection(connection), window(window), openBox(std::move(openBox)) {
         // The toolkit hears the pointer through XInput 2 where the server has it, and through
@@ -20,11 +18,7 @@ struct KeyboardKeptOnBox::Listener : QAbstractNativeEventFilter {
         const xcb_query_extension_reply_t* input =
             xcb_get_extension_data(connection, &xcb_input_id);
         inputOpcode = input != nullptr && input->present != 0 ? input->major_opcode : 0;
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Listener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message,
                            qintptr* /*result*/) override {

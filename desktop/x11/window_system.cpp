@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/window/window_system.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -125,14 +123,9 @@ bool askForKeyboard(QWidget& window, QWidget& box, std::uint32_t time) {
     return true;
 }
 
-struct CloseRequestTime::Listener : QAbstractNativeEventFilter {
+struct CloseRequestTime::Listener : x11::EventFilter {
     Listener(xcb_window_t window, xcb_atom_t protocols, xcb_atom_t deleteWindow)
-        : window(window), protocols(protocols), deleteWindow(deleteWindow) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~Listener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
+        : window(window), protocols(protocols), deleteWindow(deleteWindow) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message,
                            qintptr* /*result*/) override {

@@ -6,6 +6,7 @@
 #if !QT_CONFIG(xcb)
 #error "The X11 requests need Qt's xcb platform; build without them: -DVEDOZNAY_X11=OFF"
 #endif
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -125,6 +126,14 @@ int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window) {
     const ReplyPointer<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
     return geometry != nullptr ? geometry->border_width : 0;
+}
+
+EventFilter::EventFilter() {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+EventFilter::~EventFilter() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 }  // namespace desktop::x11

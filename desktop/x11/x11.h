@@ -5,6 +5,7 @@
 // What the X11 requests are made with: the toolkit's connection, atoms, and the EWMH forms.
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -36,5 +37,14 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 // The X border width of the window manager's outermost window holding this one (a child of the
 // root); 0 for an unframed window.
 [[nodiscard]] int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window);
+
+// A filter of the X events the toolkit receives, in place from its making to its end.
+class EventFilter : public QAbstractNativeEventFilter {
+public:
+    EventFilter();
+    ~EventFilter() override;
+    EventFilter(const EventFilter&) = delete;
+    EventFilter& operator=(const EventFilter&) = delete;
+};
 
 }  // namespace desktop::x11
