@@ -160,18 +160,13 @@ DESKTOPS = [
     # sway 1.7's own rule (urgent) only marks a window that asks to be activated, with a
     # launcher's token or not; a desktop set up to honour the pupil's launches gives it the
     # focus. The row sway_own_rule keeps sway's own, as Debian's sway does.
-    _compositor("sway", ("sway",), "sway", "compositor_sway",
-                env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
-                     "WLR_RENDERER": "pixman"},
-                unprivileged_user="nobody", requests=(),
-                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"),
-                activation_rule="focus"),
-    _compositor("sway_own_rule", ("sway",), "sway", "compositor_sway",
-                env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
-                     "WLR_RENDERER": "pixman"},
-                unprivileged_user="nobody", requests=(),
-                launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"),
-                activation_rule="urgent"),
+    *(_compositor(name, ("sway",), "sway", "compositor_sway",
+                  env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+                       "WLR_RENDERER": "pixman"},
+                  unprivileged_user="nobody", requests=(),
+                  launcher_passes=("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"),
+                  activation_rule=rule)
+      for name, rule in (("sway", "focus"), ("sway_own_rule", "urgent"))),
     # GNOME's mutter knows a launch by the window's startup id, and refuses to minimise the
     # window, as on X11. Its log says why it gives a
     # window the keyboard or refuses to (MUTTER_DEBUG=focus).
