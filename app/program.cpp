@@ -10,7 +10,6 @@
 #include "app/platform_choice.h"
 #include "desktop/desktop_session.h"
 #include "ui/application_setup.h"
-#include "ui/fonts_in_use.h"
 #include "ui/form1.h"
 
 int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
@@ -18,7 +17,7 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     desktop::DesktopSession session(app::kAppId, app::kObjectPath);
     // Reading the installed fonts, which the toolkit would do at the window's first text, goes
     // on beside the toolkit's start.
-    ui::FontsInUse fonts;
+    fonts::FontsInUse fonts(ui::fontsWanted());
     // The toolkit sees only the program's name, so that none of its own options (a style
     // sheet, a style, a platform, a mirrored layout) can change the window.
     char* toolkitArgv[] = {programName, nullptr};

@@ -7,13 +7,13 @@
 #include <QStyleFactory>
 
 #include "pictures/images.h"
-#include "ui/announcer.h"
+#include "ui/controls/frame_box.h"
+#include "ui/controls/picture_control.h"
 #include "ui/design_font.h"
-#include "ui/fonts_in_use.h"
 #include "ui/form1.h"
-#include "ui/frame_box.h"
-#include "ui/picture_control.h"
-#include "ui/window_accessible.h"
+#include "ui/screen_reader/announcer.h"
+#include "ui/screen_reader/window_accessible.h"
+#include "ui/window_texts.h"
 
 namespace ui {
 namespace {
@@ -47,9 +47,17 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object) 
 
 }  // namespace
 
-void setUpApplication(FontsInUse& fonts) {
+fonts::FontsInUse::Wanted fontsWanted() {
+    return {.windowTexts = windowTexts(),
+            .windowFamilies = designFamilies(),
+            .messageTexts = messageTexts()};
+}
+
+void setUpApplication(fonts::FontsInUse& fonts) {
     // First of all: fontconfig's configuration must be settled before the toolkit reads it.
-    useDesignFontFamily(fonts.settle());
+    useDesignFontFamily(
+        fonts.settle({QApplication::font(), QApplication::font("QMessageBox"),
+                      QApplication::font("QLabel"), QApplication::font("QPushButton")}));
     // Fusion looks the same on every desktop, so the window is what was designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(pictures::windowIcon());
@@ -57,7 +65,7 @@ void setUpApplication(FontsInUse& fonts) {
 }
 
 void setUpApplication() {
-    FontsInUse fonts;
+    fonts::FontsInUse fonts(fontsWanted());
     setUpApplication(fonts);
 }
 

@@ -10,16 +10,15 @@
 
 #include "desktop/desktop_window.h"
 #include "pictures/catalogue.h"
-#include "ui/announcer.h"
-#include "ui/command_button.h"
-#include "ui/control_colours.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/control_colours.h"
+#include "ui/controls/control_kind.h"
+#include "ui/controls/frame_box.h"
+#include "ui/controls/option_button.h"
+#include "ui/controls/picture_control.h"
 #include "ui/design_font.h"
-#include "ui/frame_box.h"
-#include "ui/option_button.h"
-#include "ui/palette_roles.h"
-#include "ui/picture_control.h"
+#include "ui/screen_reader/announcer.h"
 #include "ui/to_qt.h"
-#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -125,7 +124,7 @@ void Form1::applyDesign(QWidget& widget, const ControlDesign& design) {
     widget.setGeometry(toPixels(design.left), toPixels(design.top), toPixels(design.width),
                        toPixels(design.height));
     if (design.backColor) {
-        colourControl(widget, design, toQColor(*design.backColor));
+        colourControl(widget, design.kind, toQColor(*design.backColor), toQColor(design.foreColor));
     } else {
         QPalette palette = widget.palette();
         const QPalette::ColorRole text = foreColorRole(design.kind);

@@ -10,10 +10,10 @@
 #include "quiz/colours.h"
 #include "quiz/control.h"
 #include "quiz/geometry.h"
+#include "ui/controls/control_kind.h"
 
 namespace ui {
 
-enum class ControlKind { CommandButton, OptionButton, Label, Frame, PictureBox, Image };
 enum class TextAlignment { Left, Centre, Right };
 // What a control lies on: the window's inner area, or the frame of the answers.
 enum class Container { OnWindow, InFrame1 };

@@ -7,16 +7,15 @@
 #include <algorithm>
 
 #include "quiz/texts.h"
-#include "ui/announcements.h"
-#include "ui/announcer.h"
-#include "ui/control_colours.h"
+#include "ui/controls/control_colours.h"
+#include "ui/controls/frame_box.h"
+#include "ui/controls/option_button.h"
 #include "ui/form1_design.h"
-#include "ui/frame_box.h"
 #include "ui/message_box.h"
-#include "ui/option_button.h"
-#include "ui/screen_reader_visibility.h"
+#include "ui/screen_reader/announcements.h"
+#include "ui/screen_reader/announcer.h"
+#include "ui/screen_reader/screen_reader_visibility.h"
 #include "ui/to_qt.h"
-#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -145,7 +144,8 @@ void QuizWindowAdapter::ClearValue(Control option) {
 }
 
 void QuizWindowAdapter::SetBackColor(Control control, quiz::Rgb colour) {
-    colourControl(*widget(control), designOf(control), toQColor(colour));
+    colourControl(*widget(control), designOf(control).kind, toQColor(colour),
+                  toQColor(designOf(control).foreColor));
 }
 
 void QuizWindowAdapter::Move(Control control, quiz::TwipPoint place) {

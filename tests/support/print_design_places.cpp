@@ -8,7 +8,7 @@
 
 #include "quiz/answer_layout.h"
 #include "ui/form1_design.h"
-#include "ui/twips.h"
+#include "ui/to_qt.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "tests/ui/message_box_closer.h"
 #include "tests/ui/real_window_driver.h"
 #include "ui/application_setup.h"
+#include "ui/controls/frame_box.h"
 #include "ui/form1.h"
-#include "ui/frame_box.h"
 #include "ui/to_qt.h"
 
 using quiz::Control;
