@@ -12,7 +12,7 @@
 #include "ui/application_setup.h"
 #include "ui/form1.h"
 
-int runProgram(char* programName, const std::function<void(QWidget&)>& beforeShow) {
+int runProgram(char* programName, const StartWatch& beforeShow) {
     app::preferX11();
     desktop::DesktopSession session(app::kAppId, app::kObjectPath);
     // Reading the installed fonts, which the toolkit would do at the window's first text, goes
@@ -39,7 +39,7 @@ int runProgram(char* programName, const std::function<void(QWidget&)>& beforeSho
     QObject::connect(&form, &ui::Form1::programEnded, &app, &QCoreApplication::quit);
     session.answerLaterStarts(form);
     if (beforeShow) {
-        beforeShow(form);
+        beforeShow(form, fonts);
     }
     form.show();
     return QApplication::exec();

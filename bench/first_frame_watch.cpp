@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #ifdef VEDOZNAY_BENCH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -61,7 +62,8 @@ Threads threadsNow() {
 
 }  // namespace
 
-FirstFrameWatch::FirstFrameWatch(QWidget& window) {
+FirstFrameWatch::FirstFrameWatch(QWidget& window, std::string fontsChosen)
+    : fontsChosen_(std::move(fontsChosen)) {
     window.installEventFilter(this);
     window.windowHandle()->installEventFilter(this);
 }
@@ -83,8 +85,8 @@ void FirstFrameWatch::reportFrameOnDisplay() {
     waitForDisplay();
     const Clock::time_point onDisplay = Clock::now();
     const Threads threads = threadsNow();
-    std::printf("%lld %lld %ld %ld\n", nanoseconds(*exposed_), nanoseconds(onDisplay), threads.all,
-                threads.pooled);
+    std::printf("%lld %lld %ld %ld\n%s\n", nanoseconds(*exposed_), nanoseconds(onDisplay),
+                threads.all, threads.pooled, fontsChosen_.c_str());
     std::fflush(stdout);
     copyMappedFiles();
     QCoreApplication::quit();

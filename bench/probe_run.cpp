@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -67,12 +68,19 @@ std::optional<ProbeRun> runProbe(const char* program, const char* probe) {
         4) {
         return std::nullopt;
     }
+    const std::size_t lineEnd = report.find('\n');
+    std::string fontsChosen =
+        lineEnd == std::string::npos ? std::string() : report.substr(lineEnd + 1);
+    while (!fontsChosen.empty() && fontsChosen.back() == '\n') {
+        fontsChosen.pop_back();
+    }
     return ProbeRun{millisecondsSince(start, mapped),
                     millisecondsSince(start, framed),
                     static_cast<double>(usage.ru_maxrss) / 1024.0,
                     threads,
                     pooled,
-                    usage.ru_nvcsw + usage.ru_nivcsw};
+                    usage.ru_nvcsw + usage.ru_nivcsw,
+                    std::move(fontsChosen)};
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -14,6 +15,9 @@ struct ProbeRun {
     long threads = 0;          // at the first frame
     long pooledThreads = 0;    // of those, Qt's pool threads
     long contextSwitches = 0;  // voluntary and involuntary, over the whole process
+    // How the quiz's fonts were chosen ("own", or why every font was given); empty for a probe
+    // that does not choose them.
+    std::string fontsChosen;
 };
 
 // Runs the probe program with the name of the probe to show; nothing when it failed or reported

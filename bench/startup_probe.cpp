@@ -55,7 +55,11 @@ int main(int argc, char* argv[]) {
     }
     if (quiz) {
         std::optional<bench::FirstFrameWatch> watch;
-        return runProgram(argv[0], [&watch](QWidget& window) { watch.emplace(window); });
+        return runProgram(argv[0], [&watch](QWidget& window, const fonts::FontsInUse& fonts) {
+            watch.emplace(window, fonts.everyFontBecause().empty()
+                                      ? std::string("own")
+                                      : "every font: " + fonts.everyFontBecause());
+        });
     }
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,9 @@ void addFaces(FamilyFaces& into, const FamilyFaces& more) {
         }
     }
     into.names.insert(into.names.end(), more.names.begin(), more.names.end());
-    into.showAll = into.showAll && more.showAll;
+    if (into.lacking.empty()) {
+        into.lacking = more.lacking;
+    }
 }
 
 // The faces Qt draws the text in with the font: those of its family where that is installed,
@@ -73,13 +76,15 @@ FamilyFaces facesDrawing(const SystemFonts& system, const FontRequest& font, con
     }
     fallbacks.removeDuplicates();
     for (const QString& fallback : fallbacks) {
-        if (fallback.isEmpty()) {
-            faces.showAll = false;
-        } else {
+        if (fallback.isEmpty() && faces.lacking.empty()) {
+            faces.lacking = "no font to fall back on for " + font.family.toStdString();
+        } else if (!fallback.isEmpty()) {
             addFaces(faces, system.facesOf(fallback, text));
         }
     }
-    faces.showAll = faces.showAll && !faces.faces.empty();
+    if (faces.faces.empty() && faces.lacking.empty()) {
+        faces.lacking = "no face of " + font.family.toStdString() + " nor any to fall back on";
+    }
     return faces;
 }
 
@@ -109,8 +114,9 @@ std::unique_ptr<FontsInUse::Reading> readFonts(const FontsInUse::Wanted& wanted,
     reading->toolkitDefault = facesDrawing(reading->system, kToolkitDefault, wanted.messageTexts);
     reading->own = ownConfig.get();
     const FamilyFaces likely = likelyInUse(*reading);
-    if (likely.showAll) {
-        reading->own.build(likely.names, likely.faces);
+    if (likely.showAll()) {
+        // Where that fails, the faces the desktop's font needs are tried once more at settling.
+        static_cast<void>(reading->own.build(likely.names, likely.faces));
     }
     return reading;
 }
@@ -148,17 +154,18 @@ QString FontsInUse::settle(const QList<QFont>& messageFonts) {
                             ? reading.toolkitDefault
                             : facesDrawing(reading.system, font, messageTexts_));
     }
-    if (!inUse.showAll) {
-        return reading.windowFamily;
-    }
-    if (reading.own.holds(inUse.faces)) {
+    if (!inUse.showAll()) {
+        everyFontBecause_ = inUse.lacking;
+    } else if (reading.own.holds(inUse.faces)) {
         // It may hold whole families the desktop's font does not need: they change nothing Qt
         // picks, as Qt finds a family by its name, and fontconfig ranks the one Qt falls back
         // on first among all those installed.
         reading.own.makeCurrent();
     } else {
         OwnFontConfig exact = OwnFontConfig::load();
-        if (exact.build(inUse.names, inUse.faces)) {
+        if (const std::optional<std::string> difference = exact.build(inUse.names, inUse.faces)) {
+            everyFontBecause_ = *difference;
+        } else {
             exact.makeCurrent();
         }
     }

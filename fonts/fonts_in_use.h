@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <future>
 #include <memory>
+#include <string>
 
 namespace fonts {
 
@@ -44,10 +45,15 @@ public:
     // returns the family the window's texts are drawn in.
     QString settle(const QList<QFont>& messageFonts);
 
+    // Once settled: why the toolkit was given every installed font, the system's whole
+    // configuration; empty where it was given the program's own.
+    [[nodiscard]] const std::string& everyFontBecause() const { return everyFontBecause_; }
+
     struct Reading;
 
 private:
     QString messageTexts_;
+    std::string everyFontBecause_;
     std::future<std::unique_ptr<Reading>> reading_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 namespace fonts {
 
 // A fontconfig configuration of the program's own: the system's, read from the same files (the
-// rules for antialiasing, hinting and subpixel order, the user's own configuration, the font
-// folders and their caches), whose fonts are only the faces of a few families.
+// rules for antialiasing, hinting and subpixel order, aliases, the user's own configuration, the
+// font folders and their caches), whose fonts are only the faces of a few families.
 class OwnFontConfig {
 public:
     // Reads the configuration files; no fonts yet. Nothing is read where fontconfig fails.
@@ -21,9 +22,11 @@ public:
     // None read.
     OwnFontConfig() = default;
 
-    // Takes in the faces of these families alone; returns whether they are exactly the faces
-    // given. Once built, the configuration takes no other fonts.
-    bool build(const std::vector<std::string>& families, const std::vector<FontFace>& faces);
+    // Takes in the faces of these families alone, from the files of the faces given; returns
+    // nothing when it holds every face given, else the one it lacks. Once built, the
+    // configuration takes no other fonts.
+    std::optional<std::string> build(const std::vector<std::string>& families,
+                                     const std::vector<FontFace>& faces);
 
     // Whether it was built and holds every one of the faces.
     [[nodiscard]] bool holds(const std::vector<FontFace>& faces) const;

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,13 +41,20 @@ int indexOf(FcPattern* pattern) {
     return index;
 }
 
-bool hasEvery(FcPattern* face, const QList<uint>& characters) {
+// The first of the characters the face lacks, if any.
+std::optional<uint> firstLacked(FcPattern* face, const QList<uint>& characters) {
     FcCharSet* charset = nullptr;
-    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) != FcResultMatch) {
-        return characters.isEmpty();
-    }
-    return std::ranges::all_of(characters,
-                               [charset](uint c) { return FcCharSetHasChar(charset, c) != 0; });
+    const bool known = FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) == FcResultMatch;
+    const auto lacked = std::ranges::find_if(characters, [known, charset](uint c) {
+        return !known || FcCharSetHasChar(charset, c) == 0;
+    });
+    return lacked != characters.end() ? std::optional(*lacked) : std::nullopt;
+}
+
+std::string lackingText(FcPattern* face, uint character) {
+    std::array<char, 16> code{};
+    std::snprintf(code.data(), code.size(), "U+%04X", character);
+    return stringOf(face, FC_FAMILY) + " (" + stringOf(face, FC_FILE) + ") lacks " + code.data();
 }
 
 // The faces whose names include the family, with their file, index, first name and characters.
@@ -185,7 +194,10 @@ FamilyFaces SystemFonts::facesOf(const QString& family, QStringView text) const 
             if (std::ranges::find(result.faces, face) != result.faces.end()) {
                 continue;
             }
-            result.showAll = result.showAll && hasEvery(font, characters);
+            if (const std::optional<uint> lacked = firstLacked(font, characters);
+                lacked && result.lacking.empty()) {
+                result.lacking = lackingText(font, *lacked);
+            }
             result.faces.push_back(std::move(face));
             // Qt files a face under its first name, and finds it by any other as an alias.
             const std::string first = stringOf(font, FC_FAMILY);

@@ -38,7 +38,10 @@ struct FontRequest {
 struct FamilyFaces {
     std::vector<FontFace> faces;
     std::vector<std::string> names;
-    bool showAll = true;
+    // Empty where they show every character; else which face lacks which, or that none was found.
+    std::string lacking;
+
+    [[nodiscard]] bool showAll() const { return lacking.empty(); }
 };
 
 // A fontconfig configuration held by its one owner, released with it.
