@@ -32,33 +32,48 @@ std::string escapedForXml(const std::string& text) {
     return escaped;
 }
 
-// The files of the faces and every folder above them: what fontconfig must reach to find them.
-std::set<std::string> pathsTo(const std::vector<FontFace>& faces) {
-    std::set<std::string> paths;
+// The folders the faces' files are in, and those folders with every folder above them: what
+// fontconfig must reach to find them.
+struct FacePaths {
+    std::set<std::string> folders;
+    std::set<std::string> above;
+};
+
+FacePaths pathsTo(const std::vector<FontFace>& faces) {
+    FacePaths paths;
     for (const FontFace& face : faces) {
-        std::filesystem::path path(face.file);
-        paths.insert(path.string());
-        while (path.has_relative_path() && path.has_parent_path() && path.parent_path() != path) {
-            path = path.parent_path();
-            paths.insert(path.string());
+        std::filesystem::path folder = std::filesystem::path(face.file).parent_path();
+        paths.folders.insert(folder.string());
+        paths.above.insert(folder.string());
+        while (folder.has_relative_path()) {
+            folder = folder.parent_path();
+            paths.above.insert(folder.string());
         }
     }
     return paths;
 }
 
 // Fontconfig's own filter on the fonts it finds. It takes a file, or a folder below a font
-// folder, by its name first: an accepting glob wins over a rejecting one, and a file or a folder
-// rejected is never read, so no rule of the system's that accepts faces by their pattern can let
-// in a face from elsewhere. Accepted here are the faces' files and the folders above them,
-// rejected every other (a glob's * matches any name, slashes too). Then, in those files, a face
-// with one of the families' names is accepted, as fontconfig lists the family (a pattern's names
-// must all match), and every other face rejected (an empty pattern matches any).
+// folder, by its name first: an accepting glob wins over a rejecting one, and a folder rejected
+// is never read, so no rule of the system's that accepts faces by their pattern can let in a
+// face from another folder. Accepted here are the files in the faces' folders (a glob's * matches
+// any name, slashes too, so their subfolders' with them) and the folders above them; every other
+// file and folder is rejected. Each installed file in those folders is matched against each
+// glob, char by char, before the first that matches: globs of whole folders, tried first, keep
+// that short where one folder holds a thousand fonts, as Noto's does. Then, in those folders,
+// a face with one of the families' names is accepted, as fontconfig lists the family (a
+// pattern's names must all match), and every other face rejected (an empty pattern matches any),
+// unless the system's own rules accept it by its pattern, which no rule can reject.
 std::string selection(std::vector<std::string> families, const std::vector<FontFace>& faces) {
     std::ranges::sort(families);
     families.erase(std::unique(families.begin(), families.end()), families.end());
+    const FacePaths paths = pathsTo(faces);
     std::string xml = "<fontconfig><selectfont><acceptfont>";
-    for (const std::string& path : pathsTo(faces)) {
-        xml += "<glob>" + escapedForXml(path) + "</glob>";
+    for (const std::string& folder : paths.folders) {
+        xml += "<glob>" + escapedForXml(folder) + "/*</glob>";
+    }
+    for (const std::string& folder : paths.above) {
+        xml += "<glob>" + escapedForXml(folder) + "</glob>";
     }
     xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont><acceptfont>";
     for (const std::string& family : families) {
@@ -74,9 +89,9 @@ std::string described(const FontFace& face) {
 }
 
 // Nothing where the configuration holds every one of the faces; else the first it lacks. It may
-// hold more: faces the system's own rules accept by both the glob of their file, in a folder of
-// the faces given, and their pattern, which no rule can reject. They are installed faces of other
-// families, which change nothing Qt picks for the families given.
+// hold more: faces in the faces' folders that the system's own rules accept by their pattern.
+// They are installed faces of other families, which change nothing Qt picks for the families
+// given.
 std::optional<std::string> lackedFrom(FcConfig* config, const std::vector<FontFace>& faces) {
     FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
     std::vector<FontFace> held;
