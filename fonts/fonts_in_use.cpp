@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts/fonts_in_use.h"
 
+#include <malloc.h>
+
 #include <QFont>
 #include <QSet>
 #include <algorithm>
@@ -143,9 +145,15 @@ FontsInUse::FontsInUse(Wanted wanted)
 FontsInUse::~FontsInUse() = default;
 
 QString FontsInUse::settle(const QList<QFont>& messageFonts) {
-    // Held here alone: the configurations go once settled, but for the one in use.
-    const std::unique_ptr<Reading> read = reading_.get();
-    Reading& reading = *read;
+    // The reading is held by this statement alone: the configurations not in use go with it.
+    QString family = settleReading(*reading_.get(), messageFonts);
+    // They are gone by now, but what they held stays with the memory
+    // arenas of the threads that read them, each copy's own, unless given back.
+    malloc_trim(0);
+    return family;
+}
+
+QString FontsInUse::settleReading(Reading& reading, const QList<QFont>& messageFonts) {
     // What the toolkit would load itself should asking for the desktop's font need fontconfig.
     reading.system.makeCurrent();
     FamilyFaces inUse = reading.window;

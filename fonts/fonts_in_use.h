@@ -52,6 +52,10 @@ public:
     struct Reading;
 
 private:
+    // Gives fontconfig its configuration; the reading goes with the call, but for the
+    // configuration in use.
+    QString settleReading(Reading& reading, const QList<QFont>& messageFonts);
+
     QString messageTexts_;
     std::string everyFontBecause_;
     std::future<std::unique_ptr<Reading>> reading_;
