@@ -89,7 +89,11 @@ void FirstFrameWatch::reportFrameOnDisplay() {
                 threads.all, threads.pooled, fontsChosen_.c_str());
     std::fflush(stdout);
     copyMappedFiles();
-    QCoreApplication::quit();
+    // The terminal-server bench keeps each copy running beside the others while it reads their
+    // memory, and ends them itself.
+    if (std::getenv("STARTUP_PROBE_HOLD") == nullptr) {
+        QCoreApplication::quit();
+    }
 }
 
 void FirstFrameWatch::copyMappedFiles() {

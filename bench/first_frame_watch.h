@@ -14,7 +14,7 @@ namespace bench {
 // (mapped, on X11) and when its first painted frame has reached the display, prints both on
 // standard output as nanoseconds of the monotonic clock, with the number of threads the process
 // then has, then on a line of its own how the window's fonts were chosen, where it was told, and
-// quits the application.
+// quits the application (unless STARTUP_PROBE_HOLD is set: then it runs on until it is ended).
 class FirstFrameWatch : public QObject {
 public:
     // The widget's native window must exist already.
