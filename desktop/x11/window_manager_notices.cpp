@@ -56,10 +56,13 @@ bool WindowManagerNotices::nativeEventFilter(const QByteArray& eventType, void* 
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (window_.windowHandle() == nullptr) {
+    // Its own id while it has a native window. Asked for the id of a window whose native window
+    // is gone, as it is while the window is destroyed at the program's end, the toolkit would
+    // make it a new one, with every property a window manager reads.
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    if (id == 0) {
         return false;
     }
-    const auto id = static_cast<xcb_window_t>(window_.winId());
     switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
