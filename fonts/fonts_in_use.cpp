@@ -123,6 +123,25 @@ std::unique_ptr<FontsInUse::Reading> readFonts(const FontsInUse::Wanted& wanted,
     return reading;
 }
 
+// Reads the fonts, hands what it found over, holds it until the settling is done with it, and
+// then lets it go: the installed fonts' configuration and the program's own, where that is not
+// the one in use. What the readings freed stays with this thread's memory arena, this copy's
+// own private memory, unless it is given back.
+void readAndLetGo(const FontsInUse::Wanted& wanted, std::future<OwnFontConfig> ownConfig,
+                  std::promise<FontsInUse::Reading*> found, std::future<void> settled) {
+    std::unique_ptr<FontsInUse::Reading> reading;
+    try {
+        reading = readFonts(wanted, std::move(ownConfig));
+        found.set_value(reading.get());
+    } catch (...) {
+        found.set_exception(std::current_exception());
+        return;
+    }
+    settled.wait();
+    reading.reset();
+    malloc_trim(0);
+}
+
 // What Qt's matching is asked for with each of the fonts, once each.
 std::vector<FontRequest> requestsOf(const QList<QFont>& messageFonts) {
     std::vector<FontRequest> fonts;
@@ -137,19 +156,25 @@ std::vector<FontRequest> requestsOf(const QList<QFont>& messageFonts) {
 
 }  // namespace
 
-FontsInUse::FontsInUse(Wanted wanted)
-    : messageTexts_(wanted.messageTexts),
-      reading_(std::async(std::launch::async, readFonts, std::move(wanted),
-                          std::async(std::launch::async, OwnFontConfig::load))) {}
+FontsInUse::FontsInUse(Wanted wanted) : messageTexts_(wanted.messageTexts) {
+    std::promise<Reading*> found;
+    reading_ = found.get_future();
+    reader_ = std::thread(readAndLetGo, std::move(wanted),
+                          std::async(std::launch::async, OwnFontConfig::load), std::move(found),
+                          settled_.get_future());
+}
 
-FontsInUse::~FontsInUse() = default;
+FontsInUse::~FontsInUse() {
+    if (!settledDone_) {
+        settled_.set_value();
+    }
+    reader_.join();
+}
 
 QString FontsInUse::settle(const QList<QFont>& messageFonts) {
-    // The reading is held by this statement alone: the configurations not in use go with it.
     QString family = settleReading(*reading_.get(), messageFonts);
-    // They are gone by now, but what they held stays with the memory
-    // arenas of the threads that read them, each copy's own, unless given back.
-    malloc_trim(0);
+    settledDone_ = true;
+    settled_.set_value();
     return family;
 }
 

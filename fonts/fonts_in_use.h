@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace fonts {
 
@@ -36,6 +37,7 @@ public:
     // Starts reading the installed fonts, and the configuration files again for the program's
     // own configuration, on threads of their own: beside the toolkit's start.
     explicit FontsInUse(Wanted wanted);
+    // Waits for the reader to end.
     ~FontsInUse();
     FontsInUse(const FontsInUse&) = delete;
     FontsInUse& operator=(const FontsInUse&) = delete;
@@ -52,13 +54,16 @@ public:
     struct Reading;
 
 private:
-    // Gives fontconfig its configuration; the reading goes with the call, but for the
-    // configuration in use.
     QString settleReading(Reading& reading, const QList<QFont>& messageFonts);
 
     QString messageTexts_;
     std::string everyFontBecause_;
-    std::future<std::unique_ptr<Reading>> reading_;
+    // What the reader found, which it holds until the settling is done with it and then lets go
+    // of beside the window's making: the configurations not in use, and the memory they held.
+    std::future<Reading*> reading_;
+    std::promise<void> settled_;
+    bool settledDone_ = false;
+    std::thread reader_;
 };
 
 }  // namespace fonts

@@ -69,11 +69,11 @@ std::string selection(std::vector<std::string> families, const std::vector<FontF
     families.erase(std::unique(families.begin(), families.end()), families.end());
     const FacePaths paths = pathsTo(faces);
     std::string xml = "<fontconfig><selectfont><acceptfont>";
-    for (const std::string& folder : paths.folders) {
-        xml += "<glob>" + escapedForXml(folder) + "/*</glob>";
-    }
     for (const std::string& folder : paths.above) {
         xml += "<glob>" + escapedForXml(folder) + "</glob>";
+    }
+    for (const std::string& folder : paths.folders) {
+        xml += "<glob>" + escapedForXml(folder) + "/*</glob>";
     }
     xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont><acceptfont>";
     for (const std::string& family : families) {
