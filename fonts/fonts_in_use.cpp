@@ -72,10 +72,7 @@ FamilyFaces facesDrawing(const SystemFonts& system, const FontRequest& font, con
     if (!faces.faces.empty() && !isToolkitGenericName(font.family)) {
         return faces;
     }
-    QStringList fallbacks;
-    for (const QChar::Script script : scriptsOf(text)) {
-        fallbacks.append(system.firstFallback(font, script));
-    }
+    QStringList fallbacks = system.firstFallbacks(font, scriptsOf(text));
     fallbacks.removeDuplicates();
     for (const QString& fallback : fallbacks) {
         if (fallback.isEmpty() && faces.lacking.empty()) {

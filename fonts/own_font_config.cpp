@@ -3,7 +3,6 @@
 #include "fonts/own_font_config.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 namespace fonts {
@@ -39,15 +38,19 @@ struct FacePaths {
     std::set<std::string> above;
 };
 
+// The folder a path names its file or folder in; empty for a name without one.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
 FacePaths pathsTo(const std::vector<FontFace>& faces) {
     FacePaths paths;
     for (const FontFace& face : faces) {
-        std::filesystem::path folder = std::filesystem::path(face.file).parent_path();
-        paths.folders.insert(folder.string());
-        paths.above.insert(folder.string());
-        while (folder.has_relative_path()) {
-            folder = folder.parent_path();
-            paths.above.insert(folder.string());
+        // A family's faces share a folder: the folders above it are walked once.
+        const auto [folder, isNew] = paths.folders.insert(folderOf(face.file));
+        for (std::string above = *folder; isNew && !above.empty(); above = folderOf(above)) {
+            paths.above.insert(above);
         }
     }
     return paths;

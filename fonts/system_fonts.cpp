@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace fonts {
 namespace {
@@ -213,19 +215,36 @@ FamilyFaces SystemFonts::facesOf(const QString& family, QStringView text) const 
     return result;
 }
 
-QString SystemFonts::firstFallback(const FontRequest& font, QChar::Script script) const {
-    const std::optional<std::string> language = languageOf(script);
-    if (config_ == nullptr || !language) {
-        return {};
+QStringList SystemFonts::firstFallbacks(const FontRequest& font,
+                                        const QList<QChar::Script>& scripts) const {
+    const auto fallbackFor = [this, &font](QChar::Script script) {
+        const std::optional<std::string> language = languageOf(script);
+        if (config_ == nullptr || !language) {
+            return QString();
+        }
+        const Pattern pattern = fallbackPattern(config_.get(), font, *language);
+        FcResult result = FcResultNoMatch;
+        const Pattern match(FcFontMatch(config_.get(), pattern.get(), &result));
+        if (!match) {
+            return QString();
+        }
+        return QString::fromStdString(
+            storedFirstName(config_.get(), stringOf(match.get(), FC_FILE), indexOf(match.get())));
+    };
+    // Each match weighs every installed face, some milliseconds among thousands: the scripts
+    // after the first are matched on threads of their own, beside it.
+    std::vector<std::future<QString>> others;
+    for (qsizetype i = 1; i < scripts.size(); ++i) {
+        others.push_back(std::async(std::launch::async, fallbackFor, scripts[i]));
     }
-    const Pattern pattern = fallbackPattern(config_.get(), font, *language);
-    FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(config_.get(), pattern.get(), &result));
-    if (!match) {
-        return {};
+    QStringList fallbacks;
+    if (!scripts.isEmpty()) {
+        fallbacks.append(fallbackFor(scripts.front()));
     }
-    return QString::fromStdString(
-        storedFirstName(config_.get(), stringOf(match.get(), FC_FILE), indexOf(match.get())));
+    for (std::future<QString>& other : others) {
+        fallbacks.append(other.get());
+    }
+    return fallbacks;
 }
 
 void SystemFonts::makeCurrent() const {

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <memory>
 #include <string>
@@ -63,11 +64,12 @@ public:
     // every character of the text.
     [[nodiscard]] FamilyFaces facesOf(const QString& family, QStringView text) const;
 
-    // The family Qt's fontconfig database tries first for the font's text in a script when
+    // The family Qt's fontconfig database tries first for the font's text in each script when
     // none of its family is installed: fontconfig's best match for the family, the style and
-    // the script's language. Empty where fontconfig finds none, or for a script this does not
-    // know the language of.
-    [[nodiscard]] QString firstFallback(const FontRequest& font, QChar::Script script) const;
+    // the script's language, a match over every installed font. Empty where fontconfig finds
+    // none, or for a script this does not know the language of.
+    [[nodiscard]] QStringList firstFallbacks(const FontRequest& font,
+                                             const QList<QChar::Script>& scripts) const;
 
     // Hands the configuration to fontconfig as the one in use, as Qt would have loaded it.
     void makeCurrent() const;
