@@ -35,4 +35,12 @@ QColor readableOn(const QColor& systemText, const QColor& background) {
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+MarkColours readableMark(const MarkColours& system, const QColor& face) {
+    if (luminance(system.well) >= luminance(face) &&
+        contrastRatio(system.dot, system.well) >= kMarkContrast) {
+        return system;
+    }
+    return {QColor(255, 255, 255), QColor(0, 0, 0)};
+}
+
 }  // namespace ui

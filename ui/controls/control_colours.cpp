@@ -17,6 +17,14 @@ void colourControl(QWidget& widget, ControlKind kind, const QColor& background,
     palette.setColor(text, designedText
                                ? *designedText
                                : readableOn(QApplication::palette().color(text), background));
+    if (kind == ControlKind::OptionButton) {
+        // The style draws the mark's well in the Base colour and its dot in the Text colour.
+        const QPalette& system = QApplication::palette();
+        const MarkColours mark =
+            readableMark({system.color(QPalette::Base), system.color(QPalette::Text)}, background);
+        palette.setColor(QPalette::Base, mark.well);
+        palette.setColor(QPalette::Text, mark.dot);
+    }
     widget.setPalette(palette);
 }
 

@@ -1,7 +1,8 @@
 // Copyright (C) 2026 The Vedoznay authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the controls draw and take the keyboard by: the contrast of a text on its face, the
-// colour a text is drawn in there, and where Tab enters the answers.
+// colour a text is drawn in there, the colours of an answer's mark, and where Tab enters the
+// answers.
 #include <QColor>
 #include <QTest>
 #include <optional>
@@ -57,6 +58,38 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, drawn);
         QCOMPARE(ui::readableOn(system, background), drawn);
+    }
+
+    void readableMark_data() {
+        QTest::addColumn<QColor>("well");
+        QTest::addColumn<QColor>("dot");
+        QTest::addColumn<QColor>("drawnWell");
+        QTest::addColumn<QColor>("drawnDot");
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        QTest::addRow("a light theme's white well and black dot stay")
+            << white << black << white << black;
+        QTest::addRow("a light grey well that is lighter than the face stays")
+            << QColor(240, 240, 240) << QColor(30, 30, 30) << QColor(240, 240, 240)
+            << QColor(30, 30, 30);
+        QTest::addRow("Adwaita-dark's dark well would look chosen")
+            << QColor(45, 45, 45) << QColor(255, 255, 255) << white << black;
+        QTest::addRow("high contrast's black well and yellow dot")
+            << black << QColor(255, 255, 0) << white << black;
+        QTest::addRow("a well darker than the face, though the dot stands out")
+            << QColor(150, 150, 150) << black << white << black;
+        QTest::addRow("a light well whose dot does not stand out 3:1")
+            << white << QColor(170, 170, 170) << white << black;
+    }
+    void readableMark() {
+        QFETCH(QColor, well);
+        QFETCH(QColor, dot);
+        QFETCH(QColor, drawnWell);
+        QFETCH(QColor, drawnDot);
+        const QColor lilac(192, 192, 255);
+        const ui::MarkColours drawn = ui::readableMark({well, dot}, lilac);
+        QCOMPARE(drawn.well, drawnWell);
+        QCOMPARE(drawn.dot, drawnDot);
     }
 
     void tabEntry_data() {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -97,6 +98,65 @@ QRect textArea(const QWidget& widget) {
     return widget.rect();
 }
 
+// The commonest colour of the image's pixels whose middles lie between two distances from centre.
+QColor commonestBetween(const QImage& image, QPointF centre, double from, double to) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+            if (distance >= from && distance <= to) {
+                ++counts[image.pixel(x, y)];
+            }
+        }
+    }
+    if (counts.empty()) {
+        return {};
+    }
+    const auto most = std::ranges::max_element(
+        counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor::fromRgb(most->first);
+}
+
+// An answer's mark as drawn: the well, what its middle shows (the dot, or the well again), the
+// colour of its ring that stands out most from the face, and the face.
+struct DrawnMark {
+    QColor well;
+    QColor middle;
+    QColor ring;
+    QColor face;
+};
+
+DrawnMark drawnMark(QRadioButton& option) {
+    QStyleOptionButton style;
+    style.initFrom(&option);
+    const QRect indicator =
+        option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, &option);
+    const QImage image = option.grab(indicator).toImage();
+    // Fusion draws the ring one pixel in from the indicator's edge and the dot at 1 / 2.32 of
+    // its radius, about the middle moved a pixel down and right.
+    const double radius = (indicator.width() + (indicator.width() + 1) % 2) / 2.0 - 1;
+    const QPointF centre = QRectF(image.rect()).center() + QPointF(1, 1);
+    const QColor face = option.palette().color(QPalette::Window);
+    QColor ring = face;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+            const QColor colour = image.pixelColor(x, y);
+            if (std::abs(distance - radius) <= 1 &&
+                ui::contrastRatio(colour, face) > ui::contrastRatio(ring, face)) {
+                ring = colour;
+            }
+        }
+    }
+    return {commonestBetween(image, centre, radius / 2.32 + 1, radius - 1.5),
+            commonestBetween(image, centre, 0, radius / 2.32 - 1), ring, face};
+}
+
+double luminanceOf(const QColor& colour) {
+    // Darker of two colours: the one with the greater contrast against white.
+    return 1 / ui::contrastRatio(colour, QColor(255, 255, 255));
+}
+
 }  // namespace
 
 class ThemeContrastTest : public QObject {
@@ -106,6 +166,7 @@ private slots:
     void initTestCase();
     void textsOnTheDesignsFaces();
     void textsInTheMessageBox();
+    void marksOfTheAnswers();
 
 private:
     void measureShownTexts(const ui::Form1& form, const char* when);
@@ -220,6 +281,51 @@ void ThemeContrastTest::textsInTheMessageBox() {
     QCOMPARE(closer.seen().size(), 1);
     QVERIFY2(measured.contains(QStringLiteral("Выберите ответ")), qPrintable(measured.join(", ")));
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("\n"))));
+}
+
+// Before the pupil chooses, every answer's mark is an empty well; then the chosen one shows a dot
+// that stands out of its well at least 3:1, darker than the well, as a chosen radio button looks
+// on a light face; the others stay empty.
+void ThemeContrastTest::marksOfTheAnswers() {
+    testing_support::ScriptedRandom random = testing_support::OrderedRun();
+    ui::Form1 form(random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    static_cast<QAbstractButton*>(form.control(Control::Command1))->click();
+    QStringList problems;
+    const auto judge = [&](Control control, bool chosen, const char* when) {
+        auto* option = static_cast<QRadioButton*>(form.control(control));
+        const DrawnMark mark = drawnMark(*option);
+        const QString what =
+            QStringLiteral(
+                "%1 %2: well %3, middle %4, ring %5 on the face %6 (%7:1), dot on "
+                "the well %8:1")
+                .arg(ui::toQString(quiz::NameOf(control)), QString::fromLatin1(when),
+                     described(mark.well), described(mark.middle), described(mark.ring),
+                     described(mark.face))
+                .arg(ui::contrastRatio(mark.ring, mark.face), 0, 'f', 2)
+                .arg(ui::contrastRatio(mark.middle, mark.well), 0, 'f', 2);
+        qInfo("%s", qPrintable(what));
+        if (luminanceOf(mark.well) < luminanceOf(mark.face)) {
+            problems << what + QStringLiteral(": the well is darker than the face, a filled look");
+        }
+        if (chosen && (ui::contrastRatio(mark.middle, mark.well) < ui::kMarkContrast ||
+                       luminanceOf(mark.middle) >= luminanceOf(mark.well))) {
+            problems << what + QStringLiteral(": no dark dot stands out of the well");
+        } else if (!chosen && mark.middle != mark.well) {
+            problems << what + QStringLiteral(": an answer not chosen shows a dot");
+        }
+    };
+    for (const Control option :
+         {Control::Option1, Control::Option2, Control::Option3, Control::Option4}) {
+        judge(option, false, "before the choice");
+    }
+    static_cast<QAbstractButton*>(form.control(Control::Option2))->click();
+    for (const Control option :
+         {Control::Option1, Control::Option2, Control::Option3, Control::Option4}) {
+        judge(option, option == Control::Option2, "after Option2 is chosen");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(ThemeContrastTest)
