@@ -120,9 +120,12 @@ class Points:
 class Pupil:
     """Plays keys and clicks through a seat and waits, for each, to see its effect."""
 
-    def __init__(self, seat, program, points, alive=()):
+    def __init__(self, seat, program, points, alive=(), scale=1.0):
         self.seat = seat
         self.program = program
+        # The toolkit's scale, where the session's resolution is other than 96 dots per inch:
+        # the design's places within the window, and the box's, in the screen's pixels.
+        self.scale = scale
         # The program and the desktop's own processes: a wait ends if one of them ends.
         self.alive = (program, *alive)
         self.points = points
@@ -147,8 +150,11 @@ class Pupil:
         status = self.program.poll()
         return "" if status is None else f"; the program has ended with status {status}"
 
+    def scaled(self, length):
+        return round(length * self.scale)
+
     def area(self, control):
-        x, y, w, h = self.places[control]
+        x, y, w, h = (self.scaled(length) for length in self.places[control])
         left, top, _, _ = self.main_window().inner
         return (left + x, top + y, w, h)
 
@@ -323,7 +329,7 @@ class Pupil:
             self.await_box_in_view(box, seen, f"a click on its {means}")
         if means == "OK":
             x, y, w, h = box.inner
-            self.click(x + w - OK_FROM_RIGHT, y + h - OK_FROM_BOTTOM)
+            self.click(x + w - self.scaled(OK_FROM_RIGHT), y + h - self.scaled(OK_FROM_BOTTOM))
         elif means == "close box":
             self.click(*box.close_box)
         else:
