@@ -15,6 +15,9 @@
 namespace fonts {
 namespace {
 
+// The installed faces beyond which a match is worth a thread of its own.
+constexpr int kFacesWorthAThread = 1000;
+
 const FcChar8* fcText(const char* text) {
     return reinterpret_cast<const FcChar8*>(text);
 }
@@ -231,11 +234,17 @@ QStringList SystemFonts::firstFallbacks(const FontRequest& font,
         return QString::fromStdString(
             storedFirstName(config_.get(), stringOf(match.get(), FC_FILE), indexOf(match.get())));
     };
-    // Each match weighs every installed face, some milliseconds among thousands: the scripts
-    // after the first are matched on threads of their own, beside it.
+    // Each match weighs every installed face, some milliseconds among thousands: there the
+    // scripts after the first are matched on threads of their own, beside it. Among a few
+    // hundred faces a thread costs more than the match.
+    FcFontSet* installed =
+        config_ != nullptr ? FcConfigGetFonts(config_.get(), FcSetSystem) : nullptr;
+    const std::launch beside = installed != nullptr && installed->nfont >= kFacesWorthAThread
+                                   ? std::launch::async
+                                   : std::launch::deferred;
     std::vector<std::future<QString>> others;
     for (qsizetype i = 1; i < scripts.size(); ++i) {
-        others.push_back(std::async(std::launch::async, fallbackFor, scripts[i]));
+        others.push_back(std::async(beside, fallbackFor, scripts[i]));
     }
     QStringList fallbacks;
     if (!scripts.isEmpty()) {

@@ -3,6 +3,8 @@
 #include <xcb/xinput.h>
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "desktop/window/window_system.h"
@@ -12,12 +14,18 @@ namespace desktop::window_system {
 
 struct KeyboardKeptOnBox::Listener : x11::EventFilter {
     Listener(xcb_connection_t* connection, xcb_window_t window, std::function<QWidget*()> openBox)
-        : connection(connection), window(window), openBox(std::move(openBox)) {
-        // The toolkit hears the pointer through XInput 2 where the server has it, and through
-        // the core events where not.
-        const xcb_query_extension_reply_t* input =
-            xcb_get_extension_data(connection, &xcb_input_id);
-        inputOpcode = input != nullptr && input->present != 0 ? input->major_opcode : 0;
+        : connection(connection), window(window), openBox(std::move(openBox)) {}
+
+    // The toolkit hears the pointer through XInput 2 where the server has it, and through the
+    // core events where not. Asked for only once a box is open, when a press matters: a round
+    // trip to the server, which the window's start is spared.
+    std::uint8_t inputOpcodeOnce() {
+        if (!inputOpcode) {
+            const xcb_query_extension_reply_t* input =
+                xcb_get_extension_data(connection, &xcb_input_id);
+            inputOpcode = input != nullptr && input->present != 0 ? input->major_opcode : 0;
+        }
+        return *inputOpcode;
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message,
@@ -32,7 +40,8 @@ struct KeyboardKeptOnBox::Listener : x11::EventFilter {
                 break;
             case XCB_GE_GENERIC: {
                 const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-                if (inputOpcode != 0 && generic->extension == inputOpcode &&
+                if (openBox() != nullptr && inputOpcodeOnce() != 0 &&
+                    generic->extension == inputOpcodeOnce() &&
                     (generic->event_type == XCB_INPUT_BUTTON_PRESS ||
                      generic->event_type == XCB_INPUT_TOUCH_BEGIN)) {
                     pressed(static_cast<const xcb_input_button_press_event_t*>(message)->event);
@@ -108,7 +117,7 @@ struct KeyboardKeptOnBox::Listener : x11::EventFilter {
     const xcb_window_t window;
     const std::function<QWidget*()> openBox;
     xcb_atom_t timeProperty = XCB_ATOM_NONE;
-    std::uint8_t inputOpcode = 0;
+    std::optional<std::uint8_t> inputOpcode;
     bool pressedWithBox = false;
     xcb_window_t timeAskedOn = XCB_WINDOW_NONE;
 };
