@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/window/window_system.h"
 
+#include <QObject>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -37,6 +38,38 @@ void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window) {
     }
 }
 
+// The toolkit reads a window's state back at each notice of its change, a round trip to the
+// server. Before the window is first mapped its state holds only what the program and the
+// toolkit wrote there: the notice of the program's own change is kept from the toolkit, known by
+// the window, the property and the request that made it, and this goes with it.
+class OwnStateNotice : public QObject, x11::EventFilter {
+public:
+    OwnStateNotice(QWidget& window, xcb_window_t id, xcb_atom_t state, std::uint16_t sequence)
+        : QObject(&window), id_(id), state_(state), sequence_(sequence) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+        if (notice->window != id_ || notice->atom != state_) {
+            return false;
+        }
+        deleteLater();
+        return notice->sequence == sequence_;
+    }
+
+private:
+    const xcb_window_t id_;
+    const xcb_atom_t state_;
+    const std::uint16_t sequence_;
+};
+
 }  // namespace
 
 void keepOffTaskbar(QWidget& window) {
@@ -51,8 +84,10 @@ void keepOffTaskbar(QWidget& window) {
     // A window states its initial _NET_WM_STATE itself before it is mapped; Qt merges its own
     // states into what it finds there when it maps the window.
     const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, names[0], XCB_ATOM_ATOM, 32, 1,
-                        &names[1]);
+    const xcb_void_cookie_t stated = xcb_change_property(connection, XCB_PROP_MODE_APPEND, id,
+                                                         names[0], XCB_ATOM_ATOM, 32, 1, &names[1]);
+    // An event carries the low 16 bits of the sequence number of the request that made it.
+    new OwnStateNotice(window, id, names[0], static_cast<std::uint16_t>(stated.sequence));
     xcb_flush(connection);
 }
 
