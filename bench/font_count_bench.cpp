@@ -71,14 +71,17 @@ std::string spread(const std::vector<double>& values) {
     return text.data();
 }
 
-// The ratios' geometric mean with its interval, and whether it meets its goal.
+// The ratios' geometric mean with its interval, and whether it meets its goal, where it has one.
 std::string ratio(const std::vector<double>& numerators, const std::vector<double>& denominators,
-                  double goal) {
+                  std::optional<double> goal = std::nullopt) {
     const bench::RatioSummary summary =
         bench::summariseRatios(bench::pairedRatios(numerators, denominators));
     std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "%.3f (%.3f-%.3f) %s", summary.geometricMean,
-                  summary.low, summary.high, summary.geometricMean <= goal ? "met" : "NOT MET");
+    std::snprintf(text.data(), text.size(), "%.3f (%.3f-%.3f)%s", summary.geometricMean,
+                  summary.low, summary.high,
+                  !goal                            ? ""
+                  : summary.geometricMean <= *goal ? " met"
+                                                   : " NOT MET");
     return text.data();
 }
 
