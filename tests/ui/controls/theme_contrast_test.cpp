@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -316,13 +317,13 @@ void ThemeContrastTest::marksOfTheAnswers() {
             problems << what + QStringLiteral(": an answer not chosen shows a dot");
         }
     };
-    for (const Control option :
-         {Control::Option1, Control::Option2, Control::Option3, Control::Option4}) {
+    constexpr std::array kAnswers{Control::Option1, Control::Option2, Control::Option3,
+                                  Control::Option4};
+    for (const Control option : kAnswers) {
         judge(option, false, "before the choice");
     }
     static_cast<QAbstractButton*>(form.control(Control::Option2))->click();
-    for (const Control option :
-         {Control::Option1, Control::Option2, Control::Option3, Control::Option4}) {
+    for (const Control option : kAnswers) {
         judge(option, option == Control::Option2, "after Option2 is chosen");
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
