@@ -19,6 +19,9 @@ A seat is the pupil's means at one desktop; the journeys use nothing else of it:
                       it (None for no window or one without a title), and .description, which
                       names it for a report
   program             the process whose windows window() finds, set once it is started
+  composed            whether pixels() is the screen as the desktop composes it, a window
+                      under another showing what covers it (a compositor's seat), rather than
+                      a window's own picture (an X display's)
 x11_seat.X11Seat is the seat of an X display, XWayland's too.
 """
 
@@ -37,8 +40,15 @@ QUESTIONS = 14
 STEP_SECONDS = 10
 # How long the keyboard may take to come back to the window once a box is gone.
 KEYBOARD_SECONDS = 5
-# How long the screen shows a box the same before the pupil takes it as seen.
+# How long the screen shows a box the same before the pupil takes it as seen: longer than the
+# desktops' double-click times (GNOME's and Qt's 400 ms), so that clicks on two boxes shown one
+# after the other at one place are never taken for a double click (mutter counts clicks across
+# all its frames, and takes two on close boxes 5 px apart within 400 ms for a double click,
+# which closes nothing: with Noto Sans the boxes are narrower, and their close boxes nearer).
 BOX_SEEN_SECONDS = 0.5
+# Where the window's middle is looked at to see a box come over it: the program centres a box
+# over the window, and any box covers this much of its middle.
+MIDDLE_SIZE = 24, 8
 # The window has settled once it has shown the same picture, at the same place, with the
 # keyboard's owner the same, this long: as it has by the time a pupil has seen it. (kwin shows a
 # window at the screen's corner first; a window manager starting with the session frames it
@@ -264,22 +274,49 @@ class Pupil:
         return self.wait(f"the box «{BOX_TITLE}» with the keyboard after {what}",
                          box_with_keyboard, seen=seen)
 
-    def look_at_box(self, box):
+    def look_at_middle(self):
+        """Where a box is to open over the window, before it opens: the window's middle and
+        what the screen shows there, as look_at_box takes it; None where the seat's pixels are
+        a window's own picture, which no box covers."""
+        if not self.seat.composed:
+            return None
+        left, top, width, height = self.main_window().inner
+        w, h = MIDDLE_SIZE
+        middle = (left + (width - w) // 2, top + (height - h) // 2, w, h)
+        return middle, self.seat.pixels(*middle)
+
+    def look_at_box(self, box, before=None):
         """What the screen shows of the box once it has been drawn: the same place and picture
         for BOX_SEEN_SECONDS (a compositor may still move a box it has just shown, and its
-        stream of the screen may show it a few frames late)."""
+        stream of the screen may show it a few frames late). With before (look_at_middle's,
+        taken before the box opened), the window's middle, where the box covers it, must show
+        something else than it did then: a compositor gives a box the keyboard as it maps it,
+        and may show it, and take clicks on it, only later (mutter an XWayland box whose first
+        picture a busy XWayland has not handed it yet), a click until then going to the window
+        behind."""
         seen = {"look": None, "since": 0.0}
+
+        def covered(inner):
+            if before is None:
+                return True
+            (x, y, w, h), picture = before
+            bx, by, bw, bh = inner
+            if not (bx <= x and by <= y and x + w <= bx + bw and y + h <= by + bh):
+                return True  # not over the window's middle: its own place is all there is
+            return self.seat.pixels(x, y, w, h) != picture
 
         def held():
             now, shown = time.monotonic(), self.seat.window(box.title)
             if shown is None:
                 raise Stuck(f"the box «{box.title}» closed while it was looked at")
             look = (shown.inner, self.seat.pixels(*shown.inner))
-            if look != seen["look"]:
+            if look != seen["look"] or not covered(shown.inner):
                 seen["look"], seen["since"] = look, now
             return now - seen["since"] >= BOX_SEEN_SECONDS
 
-        self.wait("the box to be drawn", held, seen=lambda: "it changes from look to look")
+        self.wait("the box to be drawn", held,
+                  seen=lambda: "it changes from look to look, or the window's middle still "
+                               "shows what it showed before the box")
         return seen["look"]
 
     def await_box_in_view(self, box, seen, what):
@@ -551,12 +588,13 @@ def mouse_box(pupil, point, means, button, what):
         pupil.points.report(point, "n/a", "the frame draws no close box")
         return
     with Point(pupil, point) as this:
+        before = pupil.look_at_middle()
         pupil.click_button(button, what)
         box = pupil.await_box(f"a click on {what}")
-        seen = None
+        # A pupil clicks on a box once it is seen, and where it is seen: after the clicks behind
+        # it too.
+        seen = pupil.look_at_box(box, before)
         if pupil.close_boxes is None:
-            # After the clicks behind it the box must still be seen, to be clicked on.
-            seen = pupil.look_at_box(box)
             with Point(pupil, "box-keeps-keyboard"):
                 click_behind(pupil, box)
         pupil.close_boxes = box.close_box is not None

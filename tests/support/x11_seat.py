@@ -39,6 +39,10 @@ class X11Seat:
     desktop's table, for a frame (x, y, w, h) around that inner area, or None where there is
     none."""
 
+    # What pixels() reads is a window's own picture where one holds the place: the X server
+    # hands a click to the window mapped there, drawn or not.
+    composed = False
+
     def __init__(self, display_name, close_box=None):
         self.windows = Display(display_name)
         self.connection = self.windows.connection
