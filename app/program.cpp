@@ -8,6 +8,7 @@
 #include "app/app_id.h"
 #include "app/display_failure_guard.h"
 #include "app/platform_choice.h"
+#include "app/wayland_end.h"
 #include "desktop/desktop_session.h"
 #include "ui/application_setup.h"
 #include "ui/form1.h"
@@ -42,5 +43,7 @@ int runProgram(char* programName, const StartWatch& beforeShow) {
         beforeShow(form, fonts);
     }
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app::endAtOnceOnWayland(status);
+    return status;
 }
