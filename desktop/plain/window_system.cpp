@@ -7,7 +7,7 @@ namespace desktop::window_system {
 
 void keepOffTaskbar(QWidget& /*window*/) {}
 
-std::optional<QMargins> statedFrame(const QWidget& /*window*/) {
+std::optional<QMargins> shownFrame(const QWidget& /*window*/) {
     return std::nullopt;
 }
 

@@ -175,10 +175,10 @@ void WindowKeeper::fitOnScreen() {
 }
 
 QRect WindowKeeper::outerFrame() const {
-    // Until its first exposure no window manager has framed the window, so none has stated a
-    // frame: not asked then, which spares the start a round trip to the X server.
+    // Until its first exposure no window manager has framed the window: not asked then, which
+    // spares the start a round trip to the X server.
     const std::optional<QMargins> frame =
-        exposed_ ? window_system::statedFrame(window_) : std::nullopt;
+        exposed_ ? window_system::shownFrame(window_) : std::nullopt;
     return frame ? window_.geometry().marginsAdded(*frame) : window_.frameGeometry();
 }
 

@@ -22,11 +22,13 @@ namespace desktop::window_system {
 // initial state before it is first mapped. Call before the window is first shown.
 void keepOffTaskbar(QWidget& window);
 
-// The frame around a shown window as it shows, where the window manager states its extents:
-// those, and the X border around the frame's window, which no extents count (fluxbox draws
-// one) and Qt's frame geometry then leaves out. None where no extents are stated; Qt finds the
-// frame itself then, border and all.
-[[nodiscard]] std::optional<QMargins> statedFrame(const QWidget& window);
+// The frame around a shown window as it shows, read now. Where the window manager states its
+// extents: those, and the X border around the frame's window, which no extents count (fluxbox
+// draws one) and Qt's frame geometry then leaves out. Where it states none (twm): the frame's
+// window itself, border and all, as the X server has it now; Qt's frame geometry keeps the
+// margins it measured at the window's last move, which a busy window manager may not have
+// framed yet. None for a window no window manager has framed, or off X11.
+[[nodiscard]] std::optional<QMargins> shownFrame(const QWidget& window);
 
 // Brings the window to the pupil's virtual desktop and to the front, and gives the keyboard to
 // withKeyboard (the window, or the box open over it), in the launch's name: its time, or its id

@@ -91,7 +91,7 @@ void keepOffTaskbar(QWidget& window) {
     xcb_flush(connection);
 }
 
-std::optional<QMargins> statedFrame(const QWidget& window) {
+std::optional<QMargins> shownFrame(const QWidget& window) {
     xcb_connection_t* connection = x11::connection();
     if (connection == nullptr || window.windowHandle() == nullptr) {
         return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<QMargins> statedFrame(const QWidget& window) {
     const auto extents =
         x11::cardinals(connection, id, x11::atoms(connection, {"_NET_FRAME_EXTENTS"})[0]);
     if (extents.size() != 4) {
-        return std::nullopt;
+        return x11::frameMargins(connection, id);
     }
     const int border = x11::frameBorderWidth(connection, id);
     // _NET_FRAME_EXTENTS is left, right, top, bottom.

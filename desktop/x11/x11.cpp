@@ -108,7 +108,11 @@ bool supported(xcb_connection_t* connection, xcb_atom_t atom) {
     return std::find(values, end, atom) != end;
 }
 
-int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window) {
+namespace {
+
+// The window manager's outermost window holding this one, a child of the root; the window
+// itself where none holds it.
+xcb_window_t outermost(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t root = rootWindow(connection);
     xcb_window_t outer = window;
     // A frame is a few windows deep at most.
@@ -120,12 +124,46 @@ int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window) {
         }
         outer = tree->parent;
     }
+    return outer;
+}
+
+}  // namespace
+
+int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t outer = outermost(connection, window);
     if (outer == window) {
         return 0;
     }
     const ReplyPointer<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
     return geometry != nullptr ? geometry->border_width : 0;
+}
+
+std::optional<QMargins> frameMargins(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t outer = outermost(connection, window);
+    if (outer == window) {
+        return std::nullopt;
+    }
+    // Asked together: one round trip for the three answers.
+    const xcb_get_geometry_cookie_t outerCookie = xcb_get_geometry(connection, outer);
+    const xcb_get_geometry_cookie_t innerCookie = xcb_get_geometry(connection, window);
+    const xcb_translate_coordinates_cookie_t offsetCookie =
+        xcb_translate_coordinates(connection, window, outer, 0, 0);
+    const ReplyPointer<xcb_get_geometry_reply_t> frame(
+        xcb_get_geometry_reply(connection, outerCookie, nullptr));
+    const ReplyPointer<xcb_get_geometry_reply_t> inner(
+        xcb_get_geometry_reply(connection, innerCookie, nullptr));
+    const ReplyPointer<xcb_translate_coordinates_reply_t> offset(
+        xcb_translate_coordinates_reply(connection, offsetCookie, nullptr));
+    if (frame == nullptr || inner == nullptr || offset == nullptr) {
+        return std::nullopt;
+    }
+    // The offset is from the frame window's inside, within its border.
+    const int border = frame->border_width;
+    const int left = offset->dst_x;
+    const int top = offset->dst_y;
+    return QMargins(left + border, top + border, frame->width - inner->width - left + border,
+                    frame->height - inner->height - top + border);
 }
 
 EventFilter::EventFilter() {

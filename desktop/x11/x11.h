@@ -6,9 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace desktop::x11 {
@@ -37,6 +39,11 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 // The X border width of the window manager's outermost window holding this one (a child of the
 // root); 0 for an unframed window.
 [[nodiscard]] int frameBorderWidth(xcb_connection_t* connection, xcb_window_t window);
+
+// How far that outermost window, its X border included, reaches beyond this one on each side;
+// none for an unframed window.
+[[nodiscard]] std::optional<QMargins> frameMargins(xcb_connection_t* connection,
+                                                   xcb_window_t window);
 
 // A filter of the X events the toolkit receives, in place from its making to its end.
 class EventFilter : public QAbstractNativeEventFilter {
