@@ -20,9 +20,9 @@ namespace fonts {
 // families the program's texts are drawn in, it reads those, and picks from them what it would
 // have picked from all: the window's family, and the desktop's font for the boxes or, where that
 // font is not installed, the family Qt falls back on for the boxes' texts. Where one of those
-// faces lacks a character of the texts it draws, which would need a fallback, or where
-// fontconfig's own filters keep the faces from being exactly those families', the toolkit gets
-// the system's whole configuration, as it would have.
+// faces lacks a character of the texts it draws, which would need a fallback, or where the
+// system's own rules keep one of them out, the toolkit gets the system's whole configuration,
+// as it would have, and everyFontBecause() says why.
 class FontsInUse {
 public:
     // What the program draws: every character the window shows in its own family, the first of
