@@ -9,6 +9,7 @@ import select
 import signal
 import subprocess
 import time
+import traceback
 from pathlib import Path
 
 WAIT_SECONDS = 20
@@ -38,6 +39,11 @@ class Failure(Exception):
     pass
 
 
+class OutOfTime(Exception):
+    """The check's own time ran out (give_up_after): not a failure a step may report and go on
+    from, since every later step would run out too."""
+
+
 def wait_for(what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
     """Polls condition until it returns something true, and returns that. On a time-out, seen()
     says what there was instead; where a process of alive ends first, says so."""
@@ -59,6 +65,21 @@ def wait_for(what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
             instead = f"; {seen()}" if seen is not None else ""
             raise Failure(f"timed out after {timeout} s waiting for {what}{instead}")
         time.sleep(POLL_SECONDS)
+
+
+def give_up_after(seconds):
+    """Has the check fail, with where it was, once it has run that long: a wait that cannot end
+    (a read from a server that stopped answering) then reports itself and the check still ends
+    its processes, where the test runner's own time-out would kill it with nothing said. The
+    check's own limit is set under the runner's, and the check catches OutOfTime as a failure."""
+
+    def ran_out(_number, frame):
+        where = " <- ".join(f"{Path(entry.filename).name}:{entry.lineno} {entry.name}"
+                            for entry in reversed(traceback.extract_stack(frame)[-6:]))
+        raise OutOfTime(f"the check ran out of its {seconds} s, in {where}")
+
+    signal.signal(signal.SIGALRM, ran_out)
+    signal.alarm(seconds)
 
 
 def read_line(fd, timeout=WAIT_SECONDS):
