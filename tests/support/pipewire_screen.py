@@ -4,8 +4,10 @@
 desktop's own, and the latest picture of mutter's stream of its screen on it."""
 
 import os
+import select
 import shutil
 import subprocess
+import time
 from pathlib import Path
 
 from compositor import ended_says, wait_step
@@ -47,6 +49,7 @@ class PipeWireEyes:
                                                              "pipewire_eyes.py"), str(node)],
                 env=self.link_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
         self.process.log_name = "pipewire-eyes"
+        self.processes = processes
         processes.started.append(self.process)
         own = wait_step("the eyes' input on PipeWire",
                         lambda: self.ports("-i", "vedoznay-eyes:"), desktop,
@@ -68,8 +71,24 @@ class PipeWireEyes:
     def pixels(self, x, y, width, height):
         self.process.stdin.write(f"{x} {y} {width} {height}\n".encode())
         self.process.stdin.flush()
-        out = self.process.stdout
-        size = out.readline()
-        if not size.strip().isdigit():
-            raise Failure("pipewire_eyes gave no picture")
-        return out.read(int(size))
+        # The answer, read within a deadline: a line with the count of bytes, then the bytes.
+        deadline = time.monotonic() + WAIT_SECONDS
+        answer = b""
+        while b"\n" not in answer or len(answer) < answer.index(b"\n") + 1 + _count(answer):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
+                raise Failure(f"pipewire_eyes gave no picture within {WAIT_SECONDS} s")
+            chunk = os.read(self.process.stdout.fileno(), 1 << 20)
+            if not chunk:
+                raise Failure(f"pipewire_eyes ended: {self.processes.log_tail(self.process)}")
+            answer += chunk
+        head, pixels = answer.split(b"\n", 1)
+        return pixels[:int(head)]
+
+
+def _count(answer):
+    """The count of bytes an answer's first line announces."""
+    head = answer.split(b"\n", 1)[0]
+    if not head.strip().isdigit():
+        raise Failure(f"pipewire_eyes answered {head[:40]!r}, not a count of bytes")
+    return int(head)
