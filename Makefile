@@ -34,8 +34,12 @@ soak: build
 	@scripts/soak-summary $(BUILD)
 
 # The tables over real desktops: many window managers and compositors, the screen reader, themes.
+# At most 16 rows at once, whatever the machine: each holds an X display of its own, and sway's
+# XWayland takes one among the first 33 only (wlroots), so that a row of sway started beside
+# thirty others finds none.
+DESKTOP_JOBS := $(shell echo $$(( $(JOBS) < 16 ? $(JOBS) : 16 )))
 desktops: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --label-regex desktops
+	ctest --test-dir $(BUILD) --output-on-failure -j$(DESKTOP_JOBS) --label-regex desktops
 
 test-sanitize: deps
 	@$(call CONFIGURE,$(SANITIZE_BUILD),-DVEDOZNAY_SANITIZE=ON)

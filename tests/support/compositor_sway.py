@@ -12,7 +12,7 @@ import shutil
 import subprocess
 
 from compositor import (Compositor, Window, client_env, ended_says, home_folder, log_file,
-                        started, wait_step)
+                        started, tail, wait_step)
 from compositor_seat import keysym as keysym_code
 from vnc_input import VncInput
 from xsession import WAIT_SECONDS, Failure, Skip, wait_for
@@ -57,7 +57,7 @@ def start(processes, env, row, folder, fake_input=None, seat=True):
         return fields if len(fields) == 3 else None
 
     wayland, sway_socket, x_display = wait_for("sway to start with XWayland", up,
-                                               seen=lambda: "no session yet")
+                                               seen=lambda: f"no session yet; sway said: {tail(log, 6)}")
     desktop = SwayCompositor(row, process, runtime / wayland, x_display, {"DISPLAY": x_display}, log)
     desktop.sway_socket = sway_socket
     desktop.client_env = client_env(env, desktop, folder)
