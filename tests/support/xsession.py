@@ -67,16 +67,28 @@ def wait_for(what, condition, seen=None, timeout=WAIT_SECONDS, alive=()):
         time.sleep(POLL_SECONDS)
 
 
+# How long a check that ran out of time has to end its desktop before it is stopped again.
+LEAVING_SECONDS = 10
+
+
 def give_up_after(seconds):
     """Has the check fail, with where it was, once it has run that long: a wait that cannot end
     (a read from a server that stopped answering) then reports itself and the check still ends
     its processes, where the test runner's own time-out would kill it with nothing said. The
     check's own limit is set under the runner's, and the check catches OutOfTime as a failure."""
 
+    said = []
+
     def ran_out(_number, frame):
         where = " <- ".join(f"{Path(entry.filename).name}:{entry.lineno} {entry.name}"
                             for entry in reversed(traceback.extract_stack(frame)[-6:]))
-        raise OutOfTime(f"the check ran out of its {seconds} s, in {where}")
+        if said:
+            raise OutOfTime(f"{said[0]}; and then stuck on its way out, in {where}")
+        said.append(f"the check ran out of its {seconds} s, in {where}")
+        # Once more, a little later, should what the check does on its way out wait on the same
+        # server (closing its connection to a display that no longer answers).
+        signal.alarm(LEAVING_SECONDS)
+        raise OutOfTime(said[0])
 
     signal.signal(signal.SIGALRM, ran_out)
     signal.alarm(seconds)
