@@ -118,6 +118,11 @@ void reportWindow(ui::Form1& form) {
 
 void reportMessages(ui::Form1& form) {
     testing_support::MessageBoxCloser closer;
+    // A box is drawn as the pupil sees it: laid out, at the size it fixes for itself as it
+    // shows. (One seen a moment earlier, under load, was still at a new widget's size.)
+    closer.ready = [](const QMessageBox& box) {
+        return box.minimumSize() == box.maximumSize() && box.size() == box.minimumSize();
+    };
     QString what;
     closer.whileOpen = [&what](QMessageBox& box) {
         const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

@@ -45,6 +45,9 @@ void MessageBoxCloser::poll() {
         clickOk(*box);
         return;
     }
+    if (ready && !ready(*box)) {
+        return;
+    }
     last_ = box;
     SeenMessage message;
     message.text = box->text();

@@ -37,6 +37,8 @@ public:
     void clearSeen() { seen_.clear(); }
     [[nodiscard]] bool timedOut() const { return timedOut_; }
 
+    // Whether a box is ready to be looked at; until it is, it is left open (by default, at once).
+    std::function<bool(const QMessageBox&)> ready;
     // Runs while a box is open, before it is dismissed.
     std::function<void(QMessageBox&)> whileOpen;
     // Dismisses a box; a box that stays open is clicked OK on the next look.
