@@ -74,21 +74,21 @@ class PipeWireEyes:
         # The answer, read within a deadline: a line with the count of bytes, then the bytes.
         deadline = time.monotonic() + WAIT_SECONDS
         answer = b""
-        while b"\n" not in answer or len(answer) < answer.index(b"\n") + 1 + _count(answer):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
-                raise Failure(f"pipewire_eyes gave no picture within {WAIT_SECONDS} s")
-            chunk = os.read(self.process.stdout.fileno(), 1 << 20)
-            if not chunk:
-                raise Failure(f"pipewire_eyes ended: {self.processes.log_tail(self.process)}")
-            answer += chunk
+        while b"\n" not in answer:
+            answer += self._more(deadline)
         head, pixels = answer.split(b"\n", 1)
+        if not head.strip().isdigit():
+            raise Failure(f"pipewire_eyes answered {head[:40]!r}, not a count of bytes")
+        while len(pixels) < int(head):
+            pixels += self._more(deadline)
         return pixels[:int(head)]
 
-
-def _count(answer):
-    """The count of bytes an answer's first line announces."""
-    head = answer.split(b"\n", 1)[0]
-    if not head.strip().isdigit():
-        raise Failure(f"pipewire_eyes answered {head[:40]!r}, not a count of bytes")
-    return int(head)
+    def _more(self, deadline):
+        """What the eyes have written since, once they have written something before deadline."""
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
+            raise Failure(f"pipewire_eyes gave no picture within {WAIT_SECONDS} s")
+        chunk = os.read(self.process.stdout.fileno(), 1 << 20)
+        if not chunk:
+            raise Failure(f"pipewire_eyes ended: {self.processes.log_tail(self.process)}")
+        return chunk
